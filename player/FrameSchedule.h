@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The cartoon's fixed timetable: the tick from which each of its 41 pictures is shown.
+namespace FrameSchedule {
+
+inline constexpr int kFrameCount = 41;
+inline constexpr int kLastFrame = kFrameCount - 1;
+
+// Each show-at tick is kept as the decimal text the frame carries, and read as a number only
+// when it is compared, so the table below stays the single source of the timetable.
+inline constexpr std::array<const char *, kFrameCount> kShowAtTags = {
+    "0",   "50",  "151", "155", "160", "165", "170", "175", "180", "185", "190",
+    "195", "200", "205", "210", "215", "286", "290", "295", "300", "305", "314",
+    "316", "318", "334", "336", "338", "340", "342", "344", "346", "348", "427",
+    "431", "435", "439", "443", "447", "451", "455", "459",
+};
+
+// The frame's show-at text; frame must be in [0, kLastFrame].
+const char *tag(int frame);
+
+// The frame's show-at tick, read from its text; frame must be in [0, kLastFrame].
+double showAtTick(int frame);
+
+// The frame the timetable puts on screen after `tick` ticks of uninterrupted playback.
+int frameAt(std::int32_t tick);
+
+} // namespace FrameSchedule

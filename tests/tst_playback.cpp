@@ -1,0 +1,273 @@
+#include "FrameSchedule.h"
+#include "PlaybackEngine.h"
+#include "PlaybackView.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Stands in for the window: keeps every request in order and the set of frames on show.
+class RecordingView final : public PlaybackView
+{
+public:
+    void showFrame(int frame) override
+    {
+        log.push_back("show " + std::to_string(frame));
+        visible.insert(frame);
+    }
+    void hideFrame(int frame) override
+    {
+        log.push_back("hide " + std::to_string(frame));
+        visible.erase(frame);
+    }
+    void setLengthText(const std::string &text) override
+    {
+        log.push_back("label " + text);
+        label = text;
+    }
+    void setProgressWidth(float twips) override
+    {
+        log.push_back("width");
+        width = twips;
+    }
+    void setTimerEnabled(bool enabled) override
+    {
+        log.push_back(enabled ? "timer on" : "timer off");
+        timerOn = enabled;
+    }
+
+    std::vector<std::string> log;
+    std::set<int> visible{0};
+    std::string label = PlaybackEngine::kStartLengthText;
+    float width = PlaybackEngine::kStartProgressTwips;
+    bool timerOn = false;
+};
+
+// Ticks while the timer is on, as the window's timer would, until `tick` or the end.
+void runTo(PlaybackEngine &engine, const RecordingView &view, std::int32_t tick)
+{
+    while (view.timerOn && engine.tickCount() < tick)
+        engine.tick();
+}
+
+} // namespace
+
+class TestPlayback : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scheduleIsWholeStrictlyRisingFromZeroTo459();
+    void wholeRunChangesEachFrameOnItsTick();
+    void labelAtTick_data();
+    void labelAtTick();
+    void widthAtTick_data();
+    void widthAtTick();
+    void pauseThenPlayResumesAtTheNextTick();
+    void stopWhilePlayingReturnsToFrameZero();
+    void stopAtRestAndTwiceKeepsFrameZero();
+    void playTwiceEnablesOneTimer();
+    void playAfterTheEndStartsOver();
+};
+
+void TestPlayback::scheduleIsWholeStrictlyRisingFromZeroTo459()
+{
+    QCOMPARE(FrameSchedule::kFrameCount, 41);
+    QCOMPARE(FrameSchedule::kLastFrame, 40);
+    QCOMPARE(FrameSchedule::showAtTick(0), 0.0);
+    QCOMPARE(FrameSchedule::showAtTick(FrameSchedule::kLastFrame), double(PlaybackEngine::kTotalTicks));
+    for (int frame = 0; frame <= FrameSchedule::kLastFrame; ++frame) {
+        const double tick = FrameSchedule::showAtTick(frame);
+        QVERIFY2(tick == std::floor(tick), FrameSchedule::tag(frame));
+        if (frame > 0)
+            QVERIFY2(tick > FrameSchedule::showAtTick(frame - 1), FrameSchedule::tag(frame));
+    }
+}
+
+void TestPlayback::wholeRunChangesEachFrameOnItsTick()
+{
+    RecordingView view;
+    PlaybackEngine engine(view);
+    engine.play();
+
+    int changes = 0;
+    std::int32_t ticks = 0;
+    while (view.timerOn && ticks < 10 * PlaybackEngine::kTotalTicks) {
+        const int before = engine.frame();
+        view.log.clear();
+        engine.tick();
+        ++ticks;
+        if (engine.frame() != before) {
+            ++changes;
+            QCOMPARE(engine.frame(), before + 1);
+            QCOMPARE(double(ticks), FrameSchedule::showAtTick(engine.frame()));
+            QCOMPARE(view.log.at(0), "show " + std::to_string(before + 1));
+            QCOMPARE(view.log.at(1), "hide " + std::to_string(before));
+        }
+        QCOMPARE(view.visible, std::set<int>{engine.frame()});
+    }
+
+    QCOMPARE(changes, 40);
+    QCOMPARE(ticks, PlaybackEngine::kTotalTicks);
+    QCOMPARE(engine.frame(), FrameSchedule::kLastFrame);
+    QCOMPARE(view.log.back(), std::string("timer off"));
+    QCOMPARE(view.label, std::string("00:23/00:23"));
+    QCOMPARE(view.width, 3350.0F);
+
+    // A tick that still arrives after the end must not look for a frame after the last.
+    view.log.clear();
+    engine.tick();
+    QVERIFY(view.log.empty());
+    QCOMPARE(engine.tickCount(), PlaybackEngine::kTotalTicks);
+}
+
+void TestPlayback::labelAtTick_data()
+{
+    QTest::addColumn<int>("tick");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("first tick rounds down to 0") << 1 << "00:00/00:23";
+    QTest::newRow("half a second rounds to even 0") << 10 << "00:00/00:23";
+    QTest::newRow("just past the half rounds up") << 11 << "00:01/00:23";
+    QTest::newRow("1.5 rounds to even 2") << 30 << "00:02/00:23";
+    QTest::newRow("2.5 rounds to even 2") << 50 << "00:02/00:23";
+    QTest::newRow("8.5 rounds to even 8") << 170 << "00:08/00:23";
+    QTest::newRow("9.5 rounds to even 10, two digits") << 190 << "00:10/00:23";
+    QTest::newRow("whole 10") << 200 << "00:10/00:23";
+    QTest::newRow("last tick") << 459 << "00:23/00:23";
+}
+
+void TestPlayback::labelAtTick()
+{
+    QFETCH(int, tick);
+    QFETCH(QString, label);
+    RecordingView view;
+    PlaybackEngine engine(view);
+    engine.play();
+    runTo(engine, view, tick);
+    QCOMPARE(engine.tickCount(), tick);
+    QCOMPARE(QString::fromStdString(view.label), label);
+}
+
+void TestPlayback::widthAtTick_data()
+{
+    QTest::addColumn<int>("tick");
+    QTest::addColumn<float>("width");
+    QTest::newRow("first tick") << 1 << 7.2985F;
+    QTest::newRow("fiftieth tick") << 50 << 364.9237F;
+    QTest::newRow("last tick is the full width") << 459 << 3350.0F;
+}
+
+void TestPlayback::widthAtTick()
+{
+    QFETCH(int, tick);
+    QFETCH(float, width);
+    RecordingView view;
+    PlaybackEngine engine(view);
+    engine.play();
+    runTo(engine, view, tick);
+    QCOMPARE(engine.tickCount(), tick);
+    QVERIFY2(std::fabs(view.width - width) < 1e-4F, QByteArray::number(view.width, 'f', 6));
+    if (tick == PlaybackEngine::kTotalTicks)
+        QCOMPARE(view.width, width);
+}
+
+void TestPlayback::pauseThenPlayResumesAtTheNextTick()
+{
+    RecordingView view;
+    PlaybackEngine engine(view);
+    engine.play();
+    runTo(engine, view, 100);
+
+    engine.pause();
+    QVERIFY(!view.timerOn);
+    QCOMPARE(engine.tickCount(), 100);
+    QCOMPARE(engine.frame(), 1);
+
+    engine.play();
+    engine.tick();
+    QCOMPARE(engine.tickCount(), 101);
+    runTo(engine, view, 150);
+    QCOMPARE(engine.frame(), 1);
+    engine.tick();
+    QCOMPARE(engine.frame(), 2);
+}
+
+void TestPlayback::stopWhilePlayingReturnsToFrameZero()
+{
+    RecordingView view;
+    PlaybackEngine engine(view);
+    engine.play();
+    runTo(engine, view, 202);
+    QCOMPARE(engine.frame(), 12);
+    const std::string lastLabel = view.label;
+
+    view.log.clear();
+    engine.stop();
+    const std::vector<std::string> expected{"timer off", "hide 12", "show 0", "width"};
+    QCOMPARE(view.log, expected);
+    QCOMPARE(view.visible, std::set<int>{0});
+    QCOMPARE(engine.frame(), 0);
+    QCOMPARE(engine.tickCount(), 0);
+    QCOMPARE(view.width, 0.0F);
+    QCOMPARE(view.label, lastLabel);
+
+    engine.play();
+    engine.tick();
+    QCOMPARE(view.label, std::string("00:00/00:23"));
+    runTo(engine, view, 49);
+    QCOMPARE(engine.frame(), 0);
+    engine.tick();
+    QCOMPARE(engine.frame(), 1);
+}
+
+void TestPlayback::stopAtRestAndTwiceKeepsFrameZero()
+{
+    RecordingView view;
+    PlaybackEngine engine(view);
+    for (int i = 0; i < 2; ++i) {
+        engine.stop();
+        QCOMPARE(view.visible, std::set<int>{0});
+        QCOMPARE(view.width, 0.0F);
+        QCOMPARE(view.label, std::string(PlaybackEngine::kStartLengthText));
+        QVERIFY(!view.timerOn);
+        QCOMPARE(engine.frame(), 0);
+        QCOMPARE(engine.tickCount(), 0);
+    }
+}
+
+void TestPlayback::playTwiceEnablesOneTimer()
+{
+    RecordingView view;
+    PlaybackEngine engine(view);
+    engine.play();
+    engine.play();
+    QCOMPARE(view.log, std::vector<std::string>{"timer on"});
+    engine.tick();
+    QCOMPARE(engine.tickCount(), 1);
+}
+
+void TestPlayback::playAfterTheEndStartsOver()
+{
+    RecordingView view;
+    PlaybackEngine engine(view);
+    engine.play();
+    runTo(engine, view, 10 * PlaybackEngine::kTotalTicks);
+    QCOMPARE(engine.frame(), FrameSchedule::kLastFrame);
+    QVERIFY(!view.timerOn);
+
+    engine.play();
+    QVERIFY(view.timerOn);
+    QCOMPARE(view.visible, std::set<int>{0});
+    QCOMPARE(engine.tickCount(), 0);
+    QCOMPARE(view.width, 0.0F);
+    runTo(engine, view, 50);
+    QCOMPARE(engine.frame(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestPlayback)
+#include "tst_playback.moc"
