@@ -1,0 +1,115 @@
+"""Windows icon and cursor writers for the program's own artwork.
+
+Both containers are written by hand: Pillow's ICO writer always stores PNG
+or 32-bit images, and it has no CUR writer at all, while the player wants
+plain 24-bit icons and a 16-colour cursor that any ICO reader understands.
+"""
+
+import io
+import struct
+import subprocess
+
+from PIL import Image
+
+
+def render_svg(svg_path, width, height):
+    """Rasterise an SVG with librsvg and return an RGBA image."""
+    png = subprocess.run(
+        ["rsvg-convert", "--width", str(width), "--height", str(height),
+         "--format", "png", svg_path],
+        check=True, stdout=subprocess.PIPE).stdout
+    image = Image.open(io.BytesIO(png))
+    image.load()
+    if image.size != (width, height):
+        raise ValueError(f"{svg_path}: rendered {image.size}, "
+                         f"wanted {width}x{height}")
+    return image.convert("RGBA")
+
+
+def _bitmap_info_header(width, height, bpp, image_size):
+    # The height covers the colour bitmap and the AND mask stacked together.
+    return struct.pack("<IiiHHIIiiII", 40, width, height * 2, 1, bpp, 0,
+                       image_size, 0, 0, 0, 0)
+
+
+def _and_mask(width, height, transparent):
+    """1-bpp mask, bottom-up, rows padded to 32 bits; 1 = see-through."""
+    stride = ((width + 31) // 32) * 4
+    out = bytearray()
+    for y in reversed(range(height)):
+        row = bytearray(stride)
+        for x in range(width):
+            if transparent(x, y):
+                row[x // 8] |= 0x80 >> (x % 8)
+        out += row
+    return bytes(out)
+
+
+def ico_bytes(image):
+    """One-image .ico holding an opaque 24-bit BI_RGB bitmap."""
+    width, height = image.size
+    if width > 256 or height > 256:
+        raise ValueError("icon too large")
+    rgba = image.convert("RGBA")
+    if rgba.getextrema()[3][0] != 255:
+        raise ValueError("24-bit icons must be fully opaque")
+    px = rgba.load()
+    stride = (width * 3 + 3) & ~3
+    xor = bytearray()
+    for y in reversed(range(height)):
+        row = bytearray()
+        for x in range(width):
+            r, g, b, _ = px[x, y]
+            row += bytes((b, g, r))
+        row += bytes(stride - len(row))
+        xor += row
+    mask = _and_mask(width, height, lambda x, y: False)
+    body = _bitmap_info_header(width, height, 24, len(xor) + len(mask))
+    body += xor + mask
+    header = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", width % 256, height % 256, 0, 0,
+                        1, 24, len(body), 6 + 16)
+    return header + entry + body
+
+
+# Sixteen evenly spaced greys: the hand is black, white and shading only.
+GREYS = [(v, v, v) for v in range(0, 256, 17)]
+
+
+def cur_bytes(image, hotspot, palette=GREYS):
+    """One-image .cur, 4 bpp with a 16-entry palette and an AND mask."""
+    width, height = image.size
+    if len(palette) != 16:
+        raise ValueError("a 4-bpp cursor needs exactly 16 colours")
+    rgba = image.convert("RGBA")
+    px = rgba.load()
+
+    def transparent(x, y):
+        return px[x, y][3] < 128
+
+    def nearest(rgb):
+        return min(range(16), key=lambda i: (
+            sum((a - b) ** 2 for a, b in zip(rgb, palette[i])), i))
+
+    # Transparent pixels use index 0 (black): AND 1 + XOR 0 leaves the
+    # screen untouched instead of inverting it.
+    if palette[0] != (0, 0, 0):
+        raise ValueError("palette entry 0 must be black")
+    stride = ((width * 4 + 31) // 32) * 4
+    xor = bytearray()
+    for y in reversed(range(height)):
+        row = bytearray(stride)
+        for x in range(width):
+            index = 0 if transparent(x, y) else nearest(px[x, y][:3])
+            row[x // 2] |= index << (4 if x % 2 == 0 else 0)
+        xor += row
+    mask = _and_mask(width, height, transparent)
+    colours = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
+    body = _bitmap_info_header(width, height, 4,
+                               len(xor) + len(mask)) + colours + xor + mask
+    hx, hy = hotspot
+    header = struct.pack("<HHH", 0, 2, 1)
+    # In a cursor entry the planes/bit-count words hold the hot spot.
+    entry = struct.pack("<BBBBHHII", width % 256, height % 256, 16, 0,
+                        hx, hy, len(body), 6 + 16)
+    return header + entry + body
