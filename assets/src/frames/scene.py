@@ -1,0 +1,362 @@
+"""The setting (hall, door, sign) and the effects, as SVG text.
+
+Everything is drawn in a 224 x 163 pixel space.
+"""
+
+import math
+
+from hero import INK, f2, pts
+
+W, H = 224, 163
+FLOOR = 138          # where the wall meets the floor
+# door opening (inside of the frame)
+DX0, DX1 = 142, 186
+DY0 = 48
+DW, DH = DX1 - DX0, FLOOR - DY0
+EYE_Y = 100          # horizon for the door's foreshortening
+
+WALL = "#f4e4bc"
+WALL_STRIPE = "#ecd8a6"
+BASE = "#a8703f"
+FLOOR_C = "#d39a5e"
+FLOOR_LINE = "#b87c45"
+DOOR = "#b0673a"
+DOOR_DARK = "#8d4d28"
+DOOR_LIGHT = "#c98252"
+FRAME = "#e9d3a6"
+FRAME_SHADE = "#cdb27f"
+INSIDE = "#2b2233"
+
+FONT = "DejaVu Sans"
+
+
+def defs():
+    out = ['<defs>']
+    for i in range(1, 11):
+        k = 1 - i * 0.075
+        out.append('<filter id="dark%d" color-interpolation-filters="sRGB">'
+                   '<feColorMatrix type="matrix" values="%s 0 0 0 0  0 %s 0 0 0  '
+                   '0 0 %s 0 0  0 0 0 1 0"/></filter>' % (i, f2(k), f2(k), f2(k * 1.05)))
+    out.append('<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5">'
+               '<stop offset="0" stop-color="#fff6c0" stop-opacity="1"/>'
+               '<stop offset="0.5" stop-color="#ffd24a" stop-opacity="0.6"/>'
+               '<stop offset="1" stop-color="#ff9a2a" stop-opacity="0"/></radialGradient>')
+    out.append('<radialGradient id="flash" cx="0.5" cy="0.5" r="0.5">'
+               '<stop offset="0" stop-color="#ffffff"/>'
+               '<stop offset="0.6" stop-color="#fffbe6"/>'
+               '<stop offset="1" stop-color="#fff0b0"/></radialGradient>')
+    out.append('<linearGradient id="inside" x1="0" y1="0" x2="0" y2="1">'
+               '<stop offset="0" stop-color="#1f1828"/>'
+               '<stop offset="1" stop-color="#3a2f3f"/></linearGradient>')
+    out.append('<radialGradient id="scorch" cx="0.5" cy="0.5" r="0.5">'
+               '<stop offset="0.55" stop-color="#3b3230" stop-opacity="0.75"/>'
+               '<stop offset="1" stop-color="#3b3230" stop-opacity="0"/></radialGradient>')
+    out.append('<clipPath id="doorway"><rect x="%d" y="%d" width="%d" height="%d"/>'
+               '</clipPath>' % (DX0, DY0, DW, DH))
+    out.append('</defs>')
+    return out
+
+
+def room(picture_tilt=0.0, scorch=0.0):
+    """Wall, floor and the picture on the wall (no door)."""
+    out = []
+    out.append('<rect x="-20" y="-20" width="%d" height="%d" fill="%s"/>'
+               % (W + 40, FLOOR + 20, WALL))
+    for x in range(-16, W + 20, 14):
+        out.append('<rect x="%d" y="-20" width="6" height="%d" fill="%s"/>'
+                   % (x, FLOOR + 20, WALL_STRIPE))
+    # little dots between the stripes: wallpaper pattern
+    for x in range(-9, W + 20, 14):
+        for y in range(6, FLOOR - 6, 16):
+            out.append('<circle cx="%d" cy="%d" r="1" fill="%s"/>'
+                       % (x + (3 if (y // 16) % 2 else 0), y, WALL_STRIPE))
+    # floor
+    out.append('<rect x="-20" y="%d" width="%d" height="%d" fill="%s"/>'
+               % (FLOOR, W + 40, H - FLOOR + 20, FLOOR_C))
+    for y in (145, 153, 162):
+        out.append('<rect x="-20" y="%d" width="%d" height="1" fill="%s"/>'
+                   % (y, W + 40, FLOOR_LINE))
+    for i, (y0, y1) in enumerate(((138, 145), (146, 153), (154, 162))):
+        for x in range(-20 + i * 23, W + 20, 61):
+            out.append('<rect x="%d" y="%d" width="1" height="%d" fill="%s"/>'
+                       % (x, y0, y1 - y0, FLOOR_LINE))
+    # baseboard
+    out.append('<rect x="-20" y="%d" width="%d" height="6" fill="%s"/>'
+               % (FLOOR - 6, W + 40, BASE))
+    out.append('<rect x="-20" y="%d" width="%d" height="1" fill="%s"/>'
+               % (FLOOR - 6, W + 40, "#c48a55"))
+    out.append('<rect x="-20" y="%d" width="%d" height="1" fill="%s"/>'
+               % (FLOOR, W + 40, "#7e5030"))
+    if scorch > 0:
+        # soot blown onto the wall round the doorway
+        out.append('<ellipse cx="%s" cy="%d" rx="44" ry="58" fill="url(#scorch)" '
+                   'opacity="%s"/>' % (f2((DX0 + DX1) / 2), DY0 + 40, f2(scorch)))
+    # picture: a sunny hill
+    px, py, pw, ph = 30, 34, 46, 34
+    out.append('<g transform="rotate(%s,%d,%d)">' % (f2(picture_tilt), px + pw // 2, py - 8))
+    out.append('<path d="M%d,%d L%d,%d L%d,%d" fill="none" stroke="%s" stroke-width="0.8"/>'
+               % (px + 6, py - 3, px + pw // 2, py - 8, px + pw - 6, py - 3, INK))
+    out.append('<circle cx="%d" cy="%d" r="1.3" fill="%s"/>' % (px + pw // 2, py - 8, INK))
+    out.append('<rect x="%d" y="%d" width="%d" height="%d" rx="2" fill="#9b6a3a" '
+               'stroke="%s" stroke-width="1"/>' % (px - 3, py - 3, pw + 6, ph + 6, INK))
+    out.append('<rect x="%d" y="%d" width="%d" height="%d" fill="#bfe6f5"/>'
+               % (px, py, pw, ph))
+    out.append('<circle cx="%d" cy="%d" r="5" fill="#ffd84a"/>' % (px + 34, py + 9))
+    out.append('<path d="M%d,%d Q%d,%d %d,%d Q%d,%d %d,%d L%d,%d Z" fill="#7cc25a"/>'
+               % (px, py + 26, px + 14, py + 14, px + 28, py + 24, px + 38, py + 20,
+                  px + pw, py + 24, px + pw, py + ph) + '')
+    out.append('<path d="M%d,%d L%d,%d L%d,%d Z" fill="#7cc25a"/>'
+               % (px, py + 26, px + pw, py + ph, px, py + ph))
+    out.append('<path d="M%d,%d Q%d,%d %d,%d L%d,%d L%d,%d Z" fill="#5aa548"/>'
+               % (px, py + 30, px + 20, py + 24, px + pw, py + 31, px + pw, py + ph,
+                  px, py + ph))
+    out.append('<rect x="%d" y="%d" width="%d" height="%d" fill="none" stroke="%s" '
+               'stroke-width="0.8"/>' % (px, py, pw, ph, "#6e4622"))
+    out.append('</g>')
+    # plant in the corner
+    out.append('<path d="M6,%d L22,%d L20,%d L8,%d Z" fill="#d0663c" stroke="%s" '
+               'stroke-width="1" stroke-linejoin="round"/>'
+               % (FLOOR + 4, FLOOR + 4, FLOOR + 16, FLOOR + 16, INK))
+    out.append('<rect x="5" y="%d" width="18" height="3" rx="1" fill="#e07a4c" '
+               'stroke="%s" stroke-width="1"/>' % (FLOOR + 2, INK))
+    for (x0, x1, y1, c) in ((14, 4, 108, "#4f9a3c"), (14, 22, 104, "#5fb048"),
+                            (14, 12, 98, "#6cbd52"), (14, 26, 118, "#4f9a3c"),
+                            (14, 2, 122, "#5fb048")):
+        out.append('<path d="M%d,%d Q%d,%d %d,%d Q%d,%d %d,%d Z" fill="%s" '
+                   'stroke="%s" stroke-width="0.9" stroke-linejoin="round"/>'
+                   % (x0, FLOOR + 2, (x0 + x1) // 2 - 4, (FLOOR + y1) // 2, x1, y1,
+                      (x0 + x1) // 2 + 4, (FLOOR + y1) // 2, x0, FLOOR + 2, c, INK))
+    return out
+
+
+def door_point(u, v, a):
+    """Door-local (u across, v down) to screen, door swung in by a degrees."""
+    r = math.radians(a)
+    k = 1 - 0.16 * math.sin(r) * (u / DW)
+    x = DX0 + u * math.cos(r) * (1 - 0.08 * math.sin(r) * (u / DW))
+    y = EYE_Y + (DY0 + v - EYE_Y) * k
+    return (x, y)
+
+
+def door_quad(u0, v0, u1, v1, a):
+    return [door_point(u0, v0, a), door_point(u1, v0, a),
+            door_point(u1, v1, a), door_point(u0, v1, a)]
+
+
+def door_panel(a, shake=(0.0, 0.0, 0.0), soot=0.0, sign=True):
+    """The door leaf; a = 0 closed, 90 wide open (swung into the room)."""
+    out = []
+    dx, dy, rr = shake
+    out.append('<g transform="translate(%s,%s) rotate(%s,%d,%d)">'
+               % (f2(dx), f2(dy), f2(rr), DX0, FLOOR))
+    # the leaf darkens as it turns away from the light
+    lit = math.cos(math.radians(a))
+    out.append('<polygon points="%s" fill="%s" stroke="%s" stroke-width="1.1" '
+               'stroke-linejoin="round"/>' % (pts(*door_quad(0, 0, DW, DH, a)), DOOR, INK))
+    if a > 1:
+        out.append('<polygon points="%s" fill="#000000" opacity="%s"/>'
+                   % (pts(*door_quad(0, 0, DW, DH, a)), f2(0.35 * (1 - lit))))
+    # two sunken panels
+    for (v0, v1) in ((36, 56), (62, 84)):
+        q = door_quad(6, v0, DW - 6, v1, a)
+        out.append('<polygon points="%s" fill="%s" stroke="%s" stroke-width="0.8" '
+                   'stroke-linejoin="round"/>' % (pts(*q), DOOR_DARK, INK))
+        q2 = door_quad(7.5, v0 + 1.5, DW - 7.5, v1 - 1.5, a)
+        out.append('<polygon points="%s" fill="%s"/>' % (pts(*q2), DOOR))
+        out.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="0.8"/>'
+                   % (pts(q2[3], q2[2], q2[1]), DOOR_LIGHT))
+    # wood grain
+    for u in (12, 25, 33):
+        out.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="0.5" '
+                   'opacity="0.6"/>' % (pts(door_point(u, 4, a), door_point(u + 1, 30, a)),
+                                        DOOR_DARK))
+    if sign:
+        out += sign_plate(a)
+    # knob
+    kx, ky = door_point(DW - 5.5, 52, a)
+    out.append('<circle cx="%s" cy="%s" r="%s" fill="#f2c24a" stroke="%s" '
+               'stroke-width="0.9"/>' % (f2(kx), f2(ky), f2(2.6 * (0.5 + 0.5 * lit)), INK))
+    out.append('<circle cx="%s" cy="%s" r="0.8" fill="#fff3c0"/>' % (f2(kx - 0.7), f2(ky - 0.8)))
+    if soot > 0:
+        out.append('<g fill="#2b2523" opacity="%s">' % f2(0.6 * soot))
+        for (u, v, r) in ((8, 10, 7), (34, 22, 6), (20, 70, 8), (38, 80, 5), (6, 50, 4)):
+            c = door_point(u, v, a)
+            out.append('<circle cx="%s" cy="%s" r="%s"/>' % (f2(c[0]), f2(c[1]), r))
+        out.append('</g>')
+    out.append('</g>')
+    return out
+
+
+def sign_plate(a):
+    """White plate with red lettering; follows the door's turn."""
+    out = []
+    q = door_quad(2, 6, DW - 2, 28, a)
+    out.append('<polygon points="%s" fill="#fffaf0" stroke="%s" stroke-width="1" '
+               'stroke-linejoin="round"/>' % (pts(*q), INK))
+    q2 = door_quad(3.6, 7.6, DW - 3.6, 26.4, a)
+    out.append('<polygon points="%s" fill="none" stroke="#d8262a" stroke-width="0.9" '
+               'stroke-linejoin="round"/>' % pts(*q2))
+    # an affine map that follows the plate closely enough for the lettering
+    o = door_point(DW / 2, 17, a)
+    ex = door_point(DW / 2 + 1, 17, a)
+    ey = door_point(DW / 2, 18, a)
+    m = (ex[0] - o[0], ex[1] - o[1], ey[0] - o[0], ey[1] - o[1], o[0], o[1])
+    out.append('<g transform="matrix(%s)">' % " ".join(f2(v) for v in m))
+    out.append('<text x="0" y="-1.6" font-family="%s" font-weight="bold" '
+               'font-size="8.6" text-anchor="middle" fill="#d8262a">НЕ</text>' % FONT)
+    out.append('<text x="0" y="7.2" font-family="%s" font-stretch="condensed" '
+               'font-weight="bold" font-size="8.2" text-anchor="middle" '
+               'fill="#d8262a">ВХОДИТЬ!</text>' % FONT)
+    out.append('</g>')
+    return out
+
+
+def doorway_back():
+    """The dark room behind the door."""
+    return ['<rect x="%d" y="%d" width="%d" height="%d" fill="url(#inside)"/>'
+            % (DX0, DY0, DW, DH)]
+
+
+def door_frame(scorched=False):
+    out = []
+    # casing around the opening
+    out.append('<path d="M%d,%d L%d,%d L%d,%d L%d,%d L%d,%d L%d,%d L%d,%d L%d,%d Z" '
+               'fill="%s" stroke="%s" stroke-width="1" stroke-linejoin="round" '
+               'fill-rule="evenodd"/>'
+               % (DX0 - 6, FLOOR, DX0 - 6, DY0 - 6, DX1 + 6, DY0 - 6, DX1 + 6, FLOOR,
+                  DX1, FLOOR, DX1, DY0, DX0, DY0, DX0, FLOOR, FRAME, INK))
+    out.append('<path d="M%d,%d L%d,%d L%d,%d" fill="none" stroke="%s" stroke-width="1.5"/>'
+               % (DX1 + 4.5, FLOOR, DX1 + 4.5, DY0 - 4.5, DX0 - 4, DY0 - 4.5, FRAME_SHADE))
+    if scorched:
+        out.append('<g fill="#2e2624" opacity="0.7">')
+        for (x, y, r) in ((DX0 - 3, DY0 + 10, 3), (DX1 + 3, DY0 + 4, 3.5),
+                          (DX1 + 3, DY0 + 40, 2.5), (DX0 + 10, DY0 - 3, 3),
+                          (DX1 - 8, DY0 - 3, 2.5), (DX0 - 3, DY0 + 60, 2)):
+            out.append('<circle cx="%s" cy="%s" r="%s"/>' % (f2(x), f2(y), f2(r)))
+        out.append('</g>')
+    return out
+
+
+def hanging_door():
+    """The leaf after the bang: torn off the lower hinge, hanging crooked."""
+    out = ['<g transform="rotate(24,%d,%d)">' % (DX0 + 1, DY0 + 4)]
+    out += door_panel(0, soot=1.0, sign=False)
+    # a pale patch where the sign used to be
+    q = door_quad(2, 6, DW - 2, 28, 0)
+    out.append('<polygon points="%s" fill="%s" opacity="0.6"/>' % (pts(*q), DOOR_LIGHT))
+    out.append('</g>')
+    # the broken hinge
+    out.append('<rect x="%d" y="%d" width="4" height="7" rx="1" fill="#9a9a9a" '
+               'stroke="%s" stroke-width="0.8"/>' % (DX0 - 2, DY0 + 2, INK))
+    return out
+
+
+def fallen_sign():
+    out = ['<g transform="translate(196,150) rotate(-14)">']
+    out.append('<rect x="-20" y="-7" width="40" height="14" rx="1" fill="#fffaf0" '
+               'stroke="%s" stroke-width="1"/>' % INK)
+    out.append('<rect x="-18.5" y="-5.5" width="37" height="11" fill="none" '
+               'stroke="#d8262a" stroke-width="0.8"/>')
+    out.append('<text x="0" y="3" font-family="%s" font-stretch="condensed" '
+               'font-weight="bold" font-size="7" text-anchor="middle" '
+               'fill="#d8262a">ВХОДИТЬ!</text>' % FONT)
+    out.append('<circle cx="-12" cy="4" r="3" fill="#2e2624" opacity="0.5"/>')
+    out.append('</g>')
+    return out
+
+
+def cracks(intensity, flicker=0):
+    """Light leaking around a closed door that is about to go off."""
+    if intensity <= 0:
+        return []
+    out = []
+    t = intensity
+    col = "#fff2a0"
+    # under the door a bright strip and a glow spilling on the floor
+    out.append('<ellipse cx="%s" cy="%d" rx="%s" ry="%s" fill="url(#glow)" opacity="%s"/>'
+               % (f2((DX0 + DX1) / 2), FLOOR + 3, f2(20 + 18 * t), f2(3 + 5 * t),
+                  f2(min(1.0, 0.5 + 0.5 * t))))
+    out.append('<rect x="%d" y="%s" width="%d" height="%s" fill="%s"/>'
+               % (DX0 + 1, f2(FLOOR - 1.2 - t), DW - 2, f2(1.2 + t), col))
+    # side and top gaps
+    wgap = 0.6 + 1.2 * t
+    out.append('<rect x="%s" y="%d" width="%s" height="%d" fill="%s" opacity="%s"/>'
+               % (f2(DX1 - wgap), DY0, f2(wgap), DH, col, f2(0.5 + 0.5 * t)))
+    out.append('<rect x="%d" y="%d" width="%s" height="%d" fill="%s" opacity="%s"/>'
+               % (DX0, DY0, f2(wgap * 0.8), DH, col, f2(0.4 + 0.5 * t)))
+    out.append('<rect x="%d" y="%d" width="%d" height="%s" fill="%s" opacity="%s"/>'
+               % (DX0, DY0, DW, f2(wgap * 0.8), col, f2(0.4 + 0.5 * t)))
+    # keyhole glow
+    kx, ky = door_point(DW - 5.5, 57, 0)
+    out.append('<circle cx="%s" cy="%s" r="%s" fill="url(#glow)"/>'
+               % (f2(kx), f2(ky), f2(3 + 5 * t)))
+    # rays
+    if t > 0.45:
+        n = 7
+        for i in range(n):
+            ang = -math.pi * (0.1 + 0.8 * i / (n - 1))
+            ln = (8 + 10 * t) * (1.0 if (i + flicker) % 2 else 0.65)
+            x0 = (DX0 + DX1) / 2 + 28 * math.cos(ang)
+            y0 = FLOOR - DH / 2 + 52 * math.sin(ang) * 0.95
+            x1 = x0 + ln * math.cos(ang)
+            y1 = y0 + ln * math.sin(ang)
+            out.append('<path d="M%s,%s L%s,%s" stroke="#ffd84a" stroke-width="1.6" '
+                       'stroke-linecap="round" opacity="%s"/>'
+                       % (f2(x0), f2(y0), f2(x1), f2(y1), f2(0.5 * t + 0.3)))
+    return out
+
+
+def smoke_puff(x, y, r, shade="#8c8480", alpha=1.0):
+    out = ['<g opacity="%s">' % f2(alpha)]
+    blobs = ((0, 0, 1.0), (-0.8, 0.25, 0.7), (0.8, 0.2, 0.75), (-0.3, -0.55, 0.7),
+             (0.45, -0.45, 0.6))
+    for bx, by, br in blobs:
+        out.append('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" '
+                   'stroke-width="1"/>' % (f2(x + bx * r), f2(y + by * r), f2(br * r),
+                                           shade, INK))
+    for bx, by, br in blobs:
+        out.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>'
+                   % (f2(x + bx * r), f2(y + by * r), f2(br * r - 1), shade))
+    # highlight
+    out.append('<circle cx="%s" cy="%s" r="%s" fill="#ffffff" opacity="0.25"/>'
+               % (f2(x - 0.3 * r), f2(y - 0.4 * r), f2(0.35 * r)))
+    out.append('</g>')
+    return out
+
+
+def burst(cx, cy, r_out, r_in, n, rot_deg, fill, stroke=INK, sw=1.2, wobble=0.0):
+    ps = []
+    for i in range(2 * n):
+        a = math.radians(rot_deg) + math.pi * i / n
+        rr = r_out if i % 2 == 0 else r_in
+        if i % 4 == 0:
+            rr *= 1 + wobble
+        ps.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return ['<polygon points="%s" fill="%s" stroke="%s" stroke-width="%s" '
+            'stroke-linejoin="round"/>' % (pts(*ps), fill, stroke, f2(sw))]
+
+
+def star(cx, cy, r, rot_deg=0.0, fill="#ffe04a"):
+    ps = []
+    for i in range(10):
+        a = math.radians(rot_deg) - math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        ps.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return ['<polygon points="%s" fill="%s" stroke="%s" stroke-width="0.9" '
+            'stroke-linejoin="round"/>' % (pts(*ps), fill, INK)]
+
+
+def lettering(text, x, y, size, fill, outline, rot_deg=0.0, inner="#ffffff",
+              spacing=0.0):
+    """Fat cartoon letters: a thick round-joined outline gives a rounded look."""
+    out = ['<g transform="translate(%s,%s) rotate(%s)">' % (f2(x), f2(y), f2(rot_deg))]
+    common = ('font-family="%s" font-weight="bold" font-size="%s" text-anchor="middle" '
+              'letter-spacing="%s"' % (FONT, f2(size), f2(spacing)))
+    out.append('<text x="0" y="0" %s fill="%s" stroke="%s" stroke-width="%s" '
+               'stroke-linejoin="round">%s</text>' % (common, INK, INK, f2(size * 0.34), text))
+    out.append('<text x="0" y="0" %s fill="%s" stroke="%s" stroke-width="%s" '
+               'stroke-linejoin="round">%s</text>' % (common, outline, outline,
+                                                    f2(size * 0.2), text))
+    out.append('<text x="0" y="0" %s fill="%s">%s</text>' % (common, fill, text))
+    out.append('</g>')
+    return out
