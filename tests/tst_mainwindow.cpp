@@ -1,0 +1,341 @@
+#include "Artwork.h"
+#include "FrameSchedule.h"
+#include "PictureBox.h"
+#include "PlaybackEngine.h"
+#include "ProgressShape.h"
+#include "frmMain.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+enum class Command { Play, Pause, Stop };
+
+const char *buttonName(Command command)
+{
+    switch (command) {
+    case Command::Play:
+        return "imgPlay";
+    case Command::Pause:
+        return "imgPause";
+    case Command::Stop:
+        return "imgStop";
+    }
+    return "";
+}
+
+// Blue pixels along the middle row of the progress bar, in device pixels.
+int barPixels(const QImage &window, qreal ratio)
+{
+    const int y = qRound(211 * ratio);
+    int count = 0;
+    while (count < window.width() && window.pixelColor(count, y) == QColor(0, 0, 255))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsAtRest();
+    void controlsSitWhereTheLayoutPutsThem_data();
+    void controlsSitWhereTheLayoutPutsThem();
+    void everyTimeTextFitsItsLabel();
+    void releaseDecidesWhetherTheButtonActs_data();
+    void releaseDecidesWhetherTheButtonActs();
+    void buttonIsSunkenFromPressToRelease_data();
+    void buttonIsSunkenFromPressToRelease();
+    void pauseThenPlayResumesWhereItStopped();
+    void wholePlaybackEndsOnTheLastFrame();
+
+private:
+    PictureBox *button(Command command) const;
+    QTimer *timer() const;
+    QList<PictureBox *> visibleFrames() const;
+    void click(Command command);
+    void waitForTick(std::int32_t tick);
+    QImage grab() const;
+
+    std::unique_ptr<frmMain> m_window;
+};
+
+void TestMainWindow::init()
+{
+    m_window = std::make_unique<frmMain>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestMainWindow::cleanup()
+{
+    m_window.reset();
+}
+
+PictureBox *TestMainWindow::button(Command command) const
+{
+    return m_window->findChild<PictureBox *>(QLatin1String(buttonName(command)));
+}
+
+QTimer *TestMainWindow::timer() const
+{
+    return m_window->findChild<QTimer *>(QStringLiteral("tmrTimer"));
+}
+
+QList<PictureBox *> TestMainWindow::visibleFrames() const
+{
+    QList<PictureBox *> visible;
+    for (int frame = 0; frame < FrameSchedule::kFrameCount; ++frame) {
+        auto *picture = m_window->findChild<PictureBox *>(QStringLiteral("imgMult(%1)").arg(frame));
+        if (picture && picture->isVisible())
+            visible << picture;
+    }
+    return visible;
+}
+
+void TestMainWindow::click(Command command)
+{
+    const QPoint centre = button(command)->geometry().center();
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, centre);
+}
+
+void TestMainWindow::waitForTick(std::int32_t tick)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->engine().tickCount() >= tick, 5000);
+}
+
+QImage TestMainWindow::grab() const
+{
+    return m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void TestMainWindow::startsAtRest()
+{
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Кавардашка"));
+    QCOMPARE(m_window->size(), QSize(224, 259));
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!m_window->windowIcon().isNull());
+
+    const QList<PictureBox *> visible = visibleFrames();
+    QCOMPARE(visible.size(), 1);
+    QCOMPARE(visible.first()->objectName(), QStringLiteral("imgMult(0)"));
+
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lblLength"))->text(),
+             QStringLiteral("00:00/00:23"));
+    auto *bar = m_window->findChild<ProgressShape *>(QStringLiteral("shpProgress"));
+    QCOMPARE(bar->widthTwips(), 15.0F);
+    QVERIFY(!timer()->isActive());
+    QCOMPARE(timer()->interval(), 20);
+    for (Command command : {Command::Play, Command::Pause, Command::Stop})
+        QCOMPARE(button(command)->border(), PictureBox::Border::Flat);
+
+    // At rest the picture is plain white and the bar is one blue pixel.
+    const QImage shot = grab();
+    const qreal ratio = m_window->devicePixelRatioF();
+    const QRect picture(QPoint(0, 0), QSize(224, 163) * ratio);
+    for (int y = picture.top(); y <= picture.bottom(); y += 7)
+        for (int x = picture.left(); x <= picture.right(); x += 7)
+            QCOMPARE(shot.pixelColor(x, y), QColor(Qt::white));
+    QCOMPARE(barPixels(shot, ratio), qRound(ratio));
+}
+
+void TestMainWindow::controlsSitWhereTheLayoutPutsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("first frame") << "imgMult(0)" << QRect(0, 0, 224, 163);
+    QTest::newRow("last frame") << "imgMult(40)" << QRect(0, 0, 224, 163);
+    QTest::newRow("banner") << "imgTralvik" << QRect(0, 164, 224, 42);
+    QTest::newRow("progress bar at start") << "shpProgress" << QRect(0, 206, 1, 11);
+    QTest::newRow("play") << "imgPlay" << QRect(2, 220, 34, 34);
+    QTest::newRow("pause") << "imgPause" << QRect(36, 220, 34, 34);
+    QTest::newRow("stop") << "imgStop" << QRect(72, 220, 34, 34);
+    QTest::newRow("time label") << "lblLength" << QRect(140, 234, 75, 19);
+}
+
+void TestMainWindow::controlsSitWhereTheLayoutPutsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    auto *control = m_window->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+
+    // Pictures fill their control exactly, inside the border where there is one.
+    if (auto *picture = qobject_cast<PictureBox *>(control))
+        QCOMPARE(QPixmap(picture->picturePath()).size(), picture->contentsRect().size());
+}
+
+void TestMainWindow::everyTimeTextFitsItsLabel()
+{
+    auto *label = m_window->findChild<QLabel *>(QStringLiteral("lblLength"));
+    const QFontMetrics metrics(label->font());
+    QVERIFY2(!label->font().bold(), qPrintable(label->font().toString()));
+    for (std::int32_t tick = 0; tick <= PlaybackEngine::kTotalTicks; tick += 20) {
+        const QString text = QString::fromStdString(PlaybackEngine::lengthText(tick));
+        QVERIFY2(metrics.horizontalAdvance(text) <= label->contentsRect().width(), qPrintable(text));
+        QVERIFY(metrics.height() <= label->contentsRect().height());
+    }
+}
+
+void TestMainWindow::releaseDecidesWhetherTheButtonActs_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<Qt::MouseButton>("mouseButton");
+    QTest::addColumn<QPoint>("release"); // relative to the button
+    QTest::addColumn<bool>("moveOutAndBack");
+    QTest::addColumn<bool>("acts");
+
+    QTest::newRow("play: release inside") << Command::Play << Qt::LeftButton << QPoint(17, 17) << false << true;
+    QTest::newRow("play: on the right edge still counts") << Command::Play << Qt::LeftButton << QPoint(34, 17) << false << true;
+    QTest::newRow("play: 5 px right of it does nothing") << Command::Play << Qt::LeftButton << QPoint(39, 17) << false << false;
+    QTest::newRow("play: below it does nothing") << Command::Play << Qt::LeftButton << QPoint(17, 37) << false << false;
+    QTest::newRow("play: above it still counts") << Command::Play << Qt::LeftButton << QPoint(17, -5) << false << true;
+    QTest::newRow("play: left of it still counts") << Command::Play << Qt::LeftButton << QPoint(-20, 17) << false << true;
+    QTest::newRow("play: right mouse button counts") << Command::Play << Qt::RightButton << QPoint(17, 17) << false << true;
+    QTest::newRow("play: middle mouse button counts") << Command::Play << Qt::MiddleButton << QPoint(17, 17) << false << true;
+    QTest::newRow("stop: moved out and back, released inside") << Command::Stop << Qt::LeftButton << QPoint(17, 17) << true << true;
+    QTest::newRow("stop: released far right") << Command::Stop << Qt::LeftButton << QPoint(120, 17) << false << false;
+    QTest::newRow("pause: release inside") << Command::Pause << Qt::LeftButton << QPoint(10, 10) << false << true;
+    QTest::newRow("pause: released below") << Command::Pause << Qt::LeftButton << QPoint(10, 36) << false << false;
+}
+
+void TestMainWindow::releaseDecidesWhetherTheButtonActs()
+{
+    QFETCH(Command, command);
+    QFETCH(Qt::MouseButton, mouseButton);
+    QFETCH(QPoint, release);
+    QFETCH(bool, moveOutAndBack);
+    QFETCH(bool, acts);
+
+    // Pause and Stop only show what they do while the cartoon plays.
+    if (command != Command::Play) {
+        click(Command::Play);
+        waitForTick(3);
+    }
+
+    PictureBox *target = button(command);
+    const QPoint origin = target->pos();
+    QWindow *window = m_window->windowHandle();
+    QTest::mousePress(window, mouseButton, {}, origin + QPoint(17, 17));
+    if (moveOutAndBack) {
+        QTest::mouseMove(window, origin + QPoint(100, 17));
+        QTest::mouseMove(window, origin + release);
+    }
+    QTest::mouseRelease(window, mouseButton, {}, origin + release);
+    QCOMPARE(target->border(), PictureBox::Border::Flat);
+
+    const PlaybackEngine &engine = m_window->engine();
+    switch (command) {
+    case Command::Play:
+        QCOMPARE(timer()->isActive(), acts);
+        break;
+    case Command::Pause:
+        QCOMPARE(timer()->isActive(), !acts);
+        break;
+    case Command::Stop:
+        QCOMPARE(timer()->isActive(), !acts);
+        if (acts) {
+            QCOMPARE(engine.tickCount(), 0);
+            QCOMPARE(visibleFrames().size(), 1);
+        } else {
+            QVERIFY(engine.tickCount() > 0);
+        }
+        break;
+    }
+}
+
+void TestMainWindow::buttonIsSunkenFromPressToRelease_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<Qt::MouseButton>("mouseButton");
+    QTest::newRow("play, left button") << Command::Play << Qt::LeftButton;
+    QTest::newRow("pause, left button") << Command::Pause << Qt::LeftButton;
+    QTest::newRow("stop, left button") << Command::Stop << Qt::LeftButton;
+    QTest::newRow("play, right button") << Command::Play << Qt::RightButton;
+}
+
+void TestMainWindow::buttonIsSunkenFromPressToRelease()
+{
+    QFETCH(Command, command);
+    QFETCH(Qt::MouseButton, mouseButton);
+    PictureBox *target = button(command);
+    const QPoint centre = target->geometry().center();
+    QWindow *window = m_window->windowHandle();
+
+    const QImage flat = target->grab().toImage();
+    QTest::mousePress(window, mouseButton, {}, centre);
+    QCOMPARE(target->border(), PictureBox::Border::Sunken);
+    QVERIFY(target->grab().toImage() != flat);
+    QTest::mouseMove(window, centre + QPoint(60, 0));
+    QCOMPARE(target->border(), PictureBox::Border::Sunken);
+    QTest::mouseRelease(window, mouseButton, {}, centre + QPoint(60, 0));
+    QCOMPARE(target->border(), PictureBox::Border::Flat);
+    QCOMPARE(target->grab().toImage(), flat);
+}
+
+void TestMainWindow::pauseThenPlayResumesWhereItStopped()
+{
+    click(Command::Play);
+    waitForTick(5);
+    click(Command::Pause);
+    QVERIFY(!timer()->isActive());
+    const std::int32_t tick = m_window->engine().tickCount();
+    const std::int32_t frame = m_window->engine().frame();
+    QTest::qWait(100);
+    QCOMPARE(m_window->engine().tickCount(), tick);
+
+    click(Command::Play);
+    waitForTick(tick + 1);
+    QCOMPARE(m_window->engine().frame(), frame);
+    QVERIFY(m_window->engine().tickCount() < tick + 40);
+}
+
+void TestMainWindow::wholePlaybackEndsOnTheLastFrame()
+{
+    click(Command::Play);
+
+    // Midway, the bar covers the pixels that the tick count gives.
+    waitForTick(230);
+    click(Command::Pause);
+    const qreal ratio = m_window->devicePixelRatioF();
+    const double midTwips = PlaybackEngine::progressWidth(m_window->engine().tickCount());
+    QCOMPARE(barPixels(grab(), ratio), qRound(midTwips / 15.0 * ratio));
+    click(Command::Play);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!timer()->isActive(), 30000);
+    QCOMPARE(m_window->engine().frame(), FrameSchedule::kLastFrame);
+    QCOMPARE(m_window->engine().tickCount(), PlaybackEngine::kTotalTicks);
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lblLength"))->text(),
+             QStringLiteral("00:23/00:23"));
+    const QList<PictureBox *> visible = visibleFrames();
+    QCOMPARE(visible.size(), 1);
+    QCOMPARE(visible.first()->objectName(), QStringLiteral("imgMult(40)"));
+
+    // The screen shows the last picture as drawn, and the bar at its full 223⅓ px.
+    const QImage shot = grab();
+    // At scale 2 each pixel is doubled, not smoothed.
+    QImage last = QImage(Artwork::framePath(FrameSchedule::kLastFrame))
+                      .convertToFormat(QImage::Format_RGB32)
+                      .scaled(QSize(224, 163) * ratio);
+    last.setDevicePixelRatio(ratio);
+    QCOMPARE(shot.copy(QRect(QPoint(0, 0), last.size())), last);
+    QCOMPARE(barPixels(shot, ratio), qRound(3350 / 15.0 * ratio));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,145 @@
+#include "frmMain.h"
+
+#include "Artwork.h"
+#include "Layout.h"
+#include "PictureBox.h"
+#include "ProgressShape.h"
+#include "UiFont.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+const QString kCaption = QStringLiteral("Кавардашка");
+const QString kBannerTip = QStringLiteral("Перейти на сайт создателя");
+const QString kLengthTip = QStringLiteral("Прошло времени / Всего времени");
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QWidget(parent)
+{
+    // Flags and size before the first show, so the window manager never offers to resize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(Layout::Main::kClient.pixels().size());
+    setWindowTitle(kCaption);
+    setWindowIcon(QIcon(Artwork::iconPath()));
+
+    createControls();
+}
+
+void frmMain::createControls()
+{
+    using namespace Layout::Main;
+
+    for (int frame = 0; frame < FrameSchedule::kFrameCount; ++frame) {
+        auto *picture = new PictureBox(this);
+        picture->setObjectName(QStringLiteral("imgMult(%1)").arg(frame));
+        picture->setGeometry(kFrame.pixels());
+        picture->setPicturePath(Artwork::framePath(frame));
+        picture->setVisible(frame == 0);
+        imgMult[static_cast<std::size_t>(frame)] = picture;
+    }
+
+    imgTralvik = new PictureBox(this);
+    imgTralvik->setObjectName(QStringLiteral("imgTralvik"));
+    imgTralvik->setGeometry(kBanner.pixels());
+    imgTralvik->setPicturePath(Artwork::bannerPath());
+    imgTralvik->setCursor(Artwork::handCursor());
+    imgTralvik->setToolTip(kBannerTip);
+
+    shpProgress = new ProgressShape(kProgressColour, this);
+    shpProgress->setObjectName(QStringLiteral("shpProgress"));
+    shpProgress->setGeometry(kProgress.pixels());
+    shpProgress->setWidthTwips(PlaybackEngine::kStartProgressTwips);
+
+    const auto transport = [this](const char *name, const Layout::TwipRect &place,
+                                  const QString &picture, const QString &accessibleName) {
+        auto *button = new PictureBox(this);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(place.pixels());
+        button->setBorder(PictureBox::Border::Flat);
+        button->setPicturePath(picture);
+        button->setAccessibleName(accessibleName);
+        return button;
+    };
+    imgPlay = transport("imgPlay", kPlay, Artwork::playPath(), QStringLiteral("Играть"));
+    imgPause = transport("imgPause", kPause, Artwork::pausePath(), QStringLiteral("Пауза"));
+    imgStop = transport("imgStop", kStop, Artwork::stopPath(), QStringLiteral("Стоп"));
+    connectTransport(imgPlay, &PlaybackEngine::play);
+    connectTransport(imgPause, &PlaybackEngine::pause);
+    connectTransport(imgStop, &PlaybackEngine::stop);
+
+    lblLength = new QLabel(QString::fromLatin1(PlaybackEngine::kStartLengthText), this);
+    lblLength->setObjectName(QStringLiteral("lblLength"));
+    lblLength->setGeometry(kLength.pixels());
+    lblLength->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblLength->setFont(UiFont::font(UiFont::Weight::Regular));
+    lblLength->setToolTip(kLengthTip);
+
+    tmrTimer = new QTimer(this);
+    tmrTimer->setObjectName(QStringLiteral("tmrTimer"));
+    tmrTimer->setInterval(PlaybackEngine::kTickIntervalMs);
+    tmrTimer->setTimerType(Qt::PreciseTimer);
+    connect(tmrTimer, &QTimer::timeout, this, &frmMain::tmrTimer_Timer);
+}
+
+void frmMain::connectTransport(PictureBox *button, Command command)
+{
+    connect(button, &PictureBox::mouseDown, this,
+            [this, button](Qt::MouseButton) { imgTransport_MouseDown(button); });
+    connect(button, &PictureBox::mouseUp, this,
+            [this, button, command](Qt::MouseButton, QPointF position) {
+                imgTransport_MouseUp(button, position, command);
+            });
+}
+
+void frmMain::imgTransport_MouseDown(PictureBox *button)
+{
+    button->setBorder(PictureBox::Border::Sunken);
+}
+
+void frmMain::imgTransport_MouseUp(PictureBox *button, QPointF position, Command command)
+{
+    button->setBorder(PictureBox::Border::Flat);
+    // Only the far edges count: a release left of or above the button still presses it.
+    const double width = Layout::toTwips(button->width());
+    const double height = Layout::toTwips(button->height());
+    if (Layout::toTwips(position.x()) <= width && Layout::toTwips(position.y()) <= height)
+        (m_engine.*command)();
+}
+
+void frmMain::tmrTimer_Timer()
+{
+    m_engine.tick();
+}
+
+void frmMain::showFrame(int frame)
+{
+    imgMult[static_cast<std::size_t>(frame)]->show();
+}
+
+void frmMain::hideFrame(int frame)
+{
+    imgMult[static_cast<std::size_t>(frame)]->hide();
+}
+
+void frmMain::setLengthText(const std::string &text)
+{
+    lblLength->setText(QString::fromStdString(text));
+}
+
+void frmMain::setProgressWidth(float twips)
+{
+    shpProgress->setWidthTwips(twips);
+}
+
+void frmMain::setTimerEnabled(bool enabled)
+{
+    if (enabled)
+        tmrTimer->start();
+    else
+        tmrTimer->stop();
+}
