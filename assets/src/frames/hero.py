@@ -21,6 +21,8 @@ PANTS_SHADE = "#2c4478"
 SHOE = "#4a3128"
 SOOT = "#3b3431"
 
+BASE_SCALE = 1.12   # all poses are authored at 1.0
+
 THIGH = 9.5
 SHIN = 9.5
 UPPER_ARM = 7.5
@@ -329,7 +331,7 @@ def draw_head(p, c):
 
 def draw(p):
     """SVG fragment for the hero in pose p (screen coordinates)."""
-    s = p["s"]
+    s = p["s"] * BASE_SCALE
     out = []
     tf = 'translate(%s,%s) scale(%s,%s)' % (f2(p["x"]), f2(p["y"]),
                                              f2(s * p["sx"]), f2(s * p["sy"]))
@@ -476,7 +478,7 @@ def draw(p):
 
 def head_top(p):
     """Screen position above the head, for stars and the like."""
-    s = p["s"]
+    s = p["s"] * BASE_SCALE
     hip = p["hip"]
     c = rot((hip[0], hip[1] - 25.5 + p["head_dy"]), hip, p["lean"])
     x = p["x"] + c[0] * s * p["sx"]

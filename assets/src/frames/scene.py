@@ -88,9 +88,16 @@ def room(picture_tilt=0.0, scorch=0.0):
     out.append('<rect x="-20" y="%d" width="%d" height="1" fill="%s"/>'
                % (FLOOR, W + 40, "#7e5030"))
     if scorch > 0:
-        # soot blown onto the wall round the doorway
-        out.append('<ellipse cx="%s" cy="%d" rx="44" ry="58" fill="url(#scorch)" '
-                   'opacity="%s"/>' % (f2((DX0 + DX1) / 2), DY0 + 40, f2(scorch)))
+        # soot blown onto the wall round the doorway: a ragged splat
+        ps = []
+        n = 22
+        for i in range(n):
+            ang = 2 * math.pi * i / n
+            rr = 1.0 if i % 2 == 0 else 0.8 + 0.08 * (i % 3)
+            ps.append(((DX0 + DX1) / 2 + 40 * rr * math.cos(ang),
+                       DY0 + 42 + 56 * rr * math.sin(ang)))
+        out.append('<polygon points="%s" fill="#4a3d36" opacity="%s" '
+                   'stroke-linejoin="round"/>' % (pts(*ps), f2(0.28 * scorch)))
     # picture: a sunny hill
     px, py, pw, ph = 30, 34, 46, 34
     out.append('<g transform="rotate(%s,%d,%d)">' % (f2(picture_tilt), px + pw // 2, py - 8))
@@ -201,13 +208,16 @@ def sign_plate(a):
     ex = door_point(DW / 2 + 1, 17, a)
     ey = door_point(DW / 2, 18, a)
     m = (ex[0] - o[0], ex[1] - o[1], ey[0] - o[0], ey[1] - o[1], o[0], o[1])
-    out.append('<g transform="matrix(%s)">' % " ".join(f2(v) for v in m))
-    out.append('<text x="0" y="-1.6" font-family="%s" font-weight="bold" '
-               'font-size="8.6" text-anchor="middle" fill="#d8262a">НЕ</text>' % FONT)
-    out.append('<text x="0" y="7.2" font-family="%s" font-stretch="condensed" '
-               'font-weight="bold" font-size="8.2" text-anchor="middle" '
+    out.append('<clipPath id="plate%d"><polygon points="%s"/></clipPath>'
+               % (int(a), pts(*q)))
+    out.append('<g clip-path="url(#plate%d)"><g transform="matrix(%s)">'
+               % (int(a), " ".join(f2(v) for v in m)))
+    out.append('<text x="0" y="-1.4" font-family="%s" font-weight="bold" '
+               'font-size="8.4" text-anchor="middle" fill="#d8262a">НЕ</text>' % FONT)
+    out.append('<text x="0" y="7" font-family="%s Condensed" '
+               'font-weight="bold" font-size="7.4" text-anchor="middle" '
                'fill="#d8262a">ВХОДИТЬ!</text>' % FONT)
-    out.append('</g>')
+    out.append('</g></g>')
     return out
 
 
@@ -257,9 +267,10 @@ def fallen_sign():
                'stroke="%s" stroke-width="1"/>' % INK)
     out.append('<rect x="-18.5" y="-5.5" width="37" height="11" fill="none" '
                'stroke="#d8262a" stroke-width="0.8"/>')
-    out.append('<text x="0" y="3" font-family="%s" font-stretch="condensed" '
-               'font-weight="bold" font-size="7" text-anchor="middle" '
-               'fill="#d8262a">ВХОДИТЬ!</text>' % FONT)
+    out.append('<text x="0" y="-0.6" font-family="%s" font-weight="bold" font-size="5" '
+               'text-anchor="middle" fill="#d8262a">НЕ</text>' % FONT)
+    out.append('<text x="0" y="4.6" font-family="%s Condensed" font-weight="bold" '
+               'font-size="5.4" text-anchor="middle" fill="#d8262a">ВХОДИТЬ!</text>' % FONT)
     out.append('<circle cx="-12" cy="4" r="3" fill="#2e2624" opacity="0.5"/>')
     out.append('</g>')
     return out
@@ -353,10 +364,10 @@ def lettering(text, x, y, size, fill, outline, rot_deg=0.0, inner="#ffffff",
     common = ('font-family="%s" font-weight="bold" font-size="%s" text-anchor="middle" '
               'letter-spacing="%s"' % (FONT, f2(size), f2(spacing)))
     out.append('<text x="0" y="0" %s fill="%s" stroke="%s" stroke-width="%s" '
-               'stroke-linejoin="round">%s</text>' % (common, INK, INK, f2(size * 0.34), text))
+               'stroke-linejoin="round">%s</text>' % (common, INK, INK, f2(size * 0.3), text))
     out.append('<text x="0" y="0" %s fill="%s" stroke="%s" stroke-width="%s" '
                'stroke-linejoin="round">%s</text>' % (common, outline, outline,
-                                                    f2(size * 0.2), text))
+                                                    f2(size * 0.15), text))
     out.append('<text x="0" y="0" %s fill="%s">%s</text>' % (common, fill, text))
     out.append('</g>')
     return out

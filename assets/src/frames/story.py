@@ -43,10 +43,10 @@ def stars_around(cx, cy, phase, n=3, alpha=1.0):
     items = []
     for i in range(n):
         a = phase + 2 * math.pi * i / n
-        items.append((math.sin(a), cx + 14 * math.cos(a), cy + 4 * math.sin(a)))
+        items.append((math.sin(a), cx + 16 * math.cos(a), cy + 4.5 * math.sin(a)))
     # stars behind the head are drawn first and smaller
     for depth, x, y in sorted(items):
-        out += S.star(x, y, 3.2 + 0.9 * depth, phase * 40 + x)
+        out += S.star(x, y, 4.0 + 1.0 * depth, phase * 40 + x)
     out.append('</g>')
     return out
 
@@ -80,8 +80,8 @@ def blasted_room(t):
     """After the bang: sooty wall, door hanging by one hinge, smoke."""
     out = S.room(picture_tilt=-9.0, scorch=1.0)
     out += S.doorway_back()
-    out += S.hanging_door()
     out += S.door_frame(scorched=True)
+    out += S.hanging_door()
     out += S.fallen_sign()
     return out
 
@@ -130,7 +130,7 @@ def sneak(x, frame):
         tipL, tipR = tipR, tipL
     return pose(x=base, y=GY, face=0.85, hip=(0.0, hip_y), lean=lean,
                 footL=footL, footR=footR, tipL=tipL, tipR=tipR,
-                handL=(7.0, -30.0), handR=(12.0, -29.0), elbowL=-1, elbowR=-1,
+                handL=(9.0, -24.0), handR=(14.0, -22.5), elbowL=-1, elbowR=-1,
                 eyes="half", look=(1.0, 0.2), mouth="sly", brows=-0.4)
 
 
@@ -165,7 +165,7 @@ def f02():
 def f03():
     p = pose(x=60, y=GY, face=0.85, hip=(0.0, -15.5), lean=12,
              footL=(-5.5, 0.0), footR=(6.0, 0.0), tipL=10, tipR=0,
-             handL=(6.0, -27.0), handR=(11.0, -25.0), elbowL=-1, elbowR=-1,
+             handL=(8.0, -23.0), handR=(13.0, -21.0), elbowL=-1, elbowR=-1,
              eyes="half", look=(1.0, 0.2), mouth="sly", brows=-0.5)
     out = room_before() + closed_door()
     out += shadow(60, GY, 12)
@@ -187,12 +187,12 @@ def f_sneak(i):
 
 def f10():
     # up on his toes, hand on the knob
-    p = pose(x=160, y=GY, face=0.7, hip=(0.0, -20.5), lean=4,
+    p = pose(x=162, y=GY, face=0.7, hip=(0.0, -20.5), lean=4,
              footL=(-3.5, -1.2), footR=(3.5, -1.2), tipL=40, tipR=40,
              handR=(17.0, -40.0), elbowR=-1, handL=(-8.0, -22.0),
              eyes="open", look=(1.0, -0.6), mouth="sly", brows=0.3)
     out = room_before() + closed_door()
-    out += shadow(160, GY, 10)
+    out += shadow(162, GY, 10)
     out.append(H.draw(p))
     return out
 
@@ -356,7 +356,7 @@ def f_flight(i):
     s = 0.78 + 0.22 * min(1.0, t * 2.5)
     stretch = 1.0 + (0.15 if i in (0, 4) else 0.05)
     spin = -30 - 330 * t
-    p = pose(x=cx, y=cy + 26 * s, s=s, sx=1 / math.sqrt(stretch), sy=stretch, rot=spin,
+    p = pose(x=cx, y=cy + 26 * s * H.BASE_SCALE * stretch, s=s, sx=1 / math.sqrt(stretch), sy=stretch, rot=spin,
              face=-0.4, eyes="squeeze", mouth="open", brows=0.8, soot=1.0, frazzle=1.0,
              handL=(-13.0, -38.0), handR=(13.0, -40.0), elbowL=1, elbowR=1,
              footL=(-8.0, -3.0), footR=(7.0, -1.0), tipL=30, tipR=-20)
@@ -474,7 +474,7 @@ def f_getup(i):
         p = sitting(**base)
     else:
         p = pose(x=LAND_X, y=GY, **base)
-    out = blasted_room(8 + i) + doorway_smoke(6.0 + i * 0.6, 0.6)
+    out = blasted_room(8 + i) + doorway_smoke(6.0 + i * 0.6, 0.6 - 0.06 * i)
     out += shadow(LAND_X, GY, 13, 0.25)
     hx, hy = H.head_top(p)
     if g.get("stars"):
@@ -491,7 +491,7 @@ def f_getup(i):
 def f40():
     p = pose(x=LAND_X, y=GY, face=0.0, tilt=-7, eyes="open", look=(0.0, 0.2),
              mouth="grin", brows=0.6, scratch=True, handL=(-10.0, -15.0), soot=1.0)
-    out = blasted_room(16) + doorway_smoke(11.0, 0.4)
+    out = blasted_room(16) + doorway_smoke(11.0, 0.12)
     out += shadow(LAND_X, GY, 13, 0.25)
     out.append(H.draw(p))
     out += S.lettering("КОНЕЦ", 118, 32, 26, "#ffe14a", "#3a8fd8", -3, spacing=1)
@@ -540,7 +540,7 @@ def banner():
                    % (x, h, S.WALL_STRIPE))
     out.append('<rect x="1" y="1" width="%d" height="%d" rx="5" fill="none" '
                'stroke="%s" stroke-width="2"/>' % (w - 2, h - 2, S.BASE))
-    p = pose(x=20, y=60, s=0.95, face=0.5, eyes="open", look=(1.0, 0.0),
+    p = pose(x=20, y=60, s=0.85, face=0.5, eyes="open", look=(1.0, 0.0),
              mouth="smile", handR=(16.0, -44.0), elbowR=-1)
     out.append(H.draw(p))
     out += S.lettering("Заходите на сайт автора!", 127, 26, 12.5, "#ffe14a", "#e2453b",
