@@ -190,26 +190,30 @@ def draw_head(p, c):
                                      f2(cy + 3.5), f2(cx - 10.3), f2(cy + 3.5),
                                      SKIN_SHADE))
     if soot > 0:
-        out.append('<g opacity="%s" fill="%s">' % (f2(0.55 * soot), SOOT))
-        out.append('<ellipse cx="%s" cy="%s" rx="4" ry="2.6"/>'
-                   % (f2(cx - 5 + ex), f2(cy + 4.5)))
-        out.append('<ellipse cx="%s" cy="%s" rx="3" ry="2"/>'
-                   % (f2(cx + 6 + ex * 0.5), f2(cy - 3)))
-        out.append('<circle cx="%s" cy="%s" r="1.8"/>' % (f2(cx + 2 + ex), f2(cy + 7.5)))
+        # a sooty face: darker all over, with a few black smudges
+        out.append('<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="%s"/>'
+                   % (f2(cx), f2(cy), f2(r - 0.5), SOOT, f2(0.33 * soot)))
+        out.append('<g opacity="%s" fill="%s">' % (f2(0.5 * soot), SOOT))
+        out.append('<ellipse cx="%s" cy="%s" rx="2.6" ry="1.7" transform="rotate(-20,%s,%s)"/>'
+                   % (f2(cx - 6 + ex), f2(cy + 4.8), f2(cx - 6 + ex), f2(cy + 4.8)))
+        out.append('<ellipse cx="%s" cy="%s" rx="2.2" ry="1.4"/>'
+                   % (f2(cx + 5.5 + ex * 0.5), f2(cy - 4)))
         out.append('</g>')
     # hair
     fr = p["frazzle"]
     if fr > 0.5:
+        # singed hair standing on end, blackened at the tips
         spikes = []
-        n = 9
+        n = 13
+        lengths = (4.2, 5.6, 3.4, 6.0, 4.4, 5.2, 3.8)
         for i in range(n + 1):
-            a = math.pi + math.pi * i / n
-            rr = 11.5 + (5.5 if i % 2 else 1.0)
+            a = math.pi * 1.06 + math.pi * 0.88 * i / n
+            rr = 10.6 + (lengths[(i // 2) % len(lengths)] if i % 2 else 0.4)
             spikes.append((cx + rr * math.cos(a), cy - 1 + rr * math.sin(a)))
-        out.append('<path d="M%s,%s L%s Q%s,%s %s,%s Z" fill="%s" stroke="%s" '
+        out.append('<path d="M%s L%s,%s Q%s,%s %s,%s Z" fill="%s" stroke="%s" '
                    'stroke-width="1.1" stroke-linejoin="round"/>'
-                   % (f2(cx - 11), f2(cy - 1), pts(*spikes), f2(cx), f2(cy - 6),
-                      f2(cx - 11), f2(cy - 1), HAIR_SHADE, INK))
+                   % (pts(*spikes), f2(cx + 10.6), f2(cy - 2.5), f2(cx), f2(cy - 8.5),
+                      f2(cx - 10.6), f2(cy - 2.5), "#4e3020", INK))
     else:
         hx = cx + ex * 0.25
         out.append('<path d="M%s,%s A11,11 0 0 1 %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" '
@@ -439,20 +443,30 @@ def draw(p):
         out.append('<polygon points="%s" fill="#ffe27a" stroke="%s" '
                    'stroke-width="0.5" stroke-linejoin="round"/>' % (pts(*star), INK))
     if p["soot"] > 0:
-        out.append('<g opacity="%s" fill="%s">' % (f2(0.5 * p["soot"]), SOOT))
-        for (x, y, r) in ((-4, -9, 2.6), (4.5, -3, 2.2), (-1, 0, 1.6)):
+        out.append('<g opacity="%s" fill="%s">' % (f2(0.3 * p["soot"]), SOOT))
+        for (x, y, r) in ((-4, -9, 2.4), (4.5, -2.5, 2.0)):
             c = rot((hip[0] + x, hip[1] + y), hip, lean)
             out.append('<circle cx="%s" cy="%s" r="%s"/>' % (f2(c[0]), f2(c[1]), f2(r)))
         out.append('</g>')
 
-    out += draw_head(p, head_c)
-
     if p["scratch"]:
-        # hand behind the head: draw the arm after the head
-        tgt = (head_c[0] + 9.5, head_c[1] - 4.0)
+        # hand behind the head, elbow up and out: drawn before the head
+        tgt = (head_c[0] + 9.0, head_c[1] + 1.5)
         hd = reach(shR, tgt, UPPER_ARM, FOREARM)
         el = ik(shR, hd, UPPER_ARM, FOREARM, 1)
         out += arm(shR, el, hd)
+        scratch_hand = hd
+
+    out += draw_head(p, head_c)
+
+    if p["scratch"]:
+        # the fingertips show over the back of the head, in the hair
+        hx, hy = head_c[0] + 8.2, head_c[1] - 6.8
+        for k in range(3):
+            out.append('<path d="M%s,%s l-2.6,-1.2" stroke="%s" stroke-width="2.9" '
+                       'stroke-linecap="round"/>' % (f2(hx + 0.6 * k), f2(hy + 1.9 * k), INK))
+            out.append('<path d="M%s,%s l-2.6,-1.2" stroke="%s" stroke-width="1.3" '
+                       'stroke-linecap="round"/>' % (f2(hx + 0.6 * k), f2(hy + 1.9 * k), SKIN))
         if near_arm == "L":
             out += arm(*arms["L"])
     elif p["fingers"] == "shh":

@@ -197,10 +197,10 @@ def door_panel(a, shake=(0.0, 0.0, 0.0), soot=0.0, sign=True):
 def sign_plate(a):
     """White plate with red lettering; follows the door's turn."""
     out = []
-    q = door_quad(2, 6, DW - 2, 28, a)
+    q = door_quad(1.5, 6, DW - 1.5, 28, a)
     out.append('<polygon points="%s" fill="#fffaf0" stroke="%s" stroke-width="1" '
                'stroke-linejoin="round"/>' % (pts(*q), INK))
-    q2 = door_quad(3.6, 7.6, DW - 3.6, 26.4, a)
+    q2 = door_quad(3.0, 7.5, DW - 3.0, 26.5, a)
     out.append('<polygon points="%s" fill="none" stroke="#d8262a" stroke-width="0.9" '
                'stroke-linejoin="round"/>' % pts(*q2))
     # an affine map that follows the plate closely enough for the lettering
@@ -215,7 +215,7 @@ def sign_plate(a):
     out.append('<text x="0" y="-1.4" font-family="%s" font-weight="bold" '
                'font-size="8.4" text-anchor="middle" fill="#d8262a">НЕ</text>' % FONT)
     out.append('<text x="0" y="7" font-family="%s Condensed" '
-               'font-weight="bold" font-size="7.4" text-anchor="middle" '
+               'font-weight="bold" font-size="7.0" text-anchor="middle" '
                'fill="#d8262a">ВХОДИТЬ!</text>' % FONT)
     out.append('</g></g>')
     return out
