@@ -185,13 +185,22 @@ def door_panel(a, shake=(0.0, 0.0, 0.0), soot=0.0, sign=True):
                'stroke-width="0.9"/>' % (f2(kx), f2(ky), f2(2.6 * (0.5 + 0.5 * lit)), INK))
     out.append('<circle cx="%s" cy="%s" r="0.8" fill="#fff3c0"/>' % (f2(kx - 0.7), f2(ky - 0.8)))
     if soot > 0:
-        out.append('<g fill="#2b2523" opacity="%s">' % f2(0.6 * soot))
-        for (u, v, r) in ((8, 10, 7), (34, 22, 6), (20, 70, 8), (38, 80, 5), (6, 50, 4)):
+        out.append('<g fill="#2b2523" opacity="%s">' % f2(0.3 * soot))
+        for (u, v, r) in ((9, 12, 6), (34, 24, 5), (20, 72, 6), (37, 82, 4)):
             c = door_point(u, v, a)
-            out.append('<circle cx="%s" cy="%s" r="%s"/>' % (f2(c[0]), f2(c[1]), r))
+            out += splat(c[0], c[1], r)
         out.append('</g>')
     out.append('</g>')
     return out
+
+
+def splat(x, y, r):
+    ps = []
+    for i in range(14):
+        ang = 2 * math.pi * i / 14
+        rr = r * (1.0 if i % 2 == 0 else 0.62 + 0.1 * (i % 3))
+        ps.append((x + rr * math.cos(ang), y + rr * math.sin(ang)))
+    return ['<polygon points="%s"/>' % pts(*ps)]
 
 
 def sign_plate(a):
@@ -238,11 +247,10 @@ def door_frame(scorched=False):
     out.append('<path d="M%d,%d L%d,%d L%d,%d" fill="none" stroke="%s" stroke-width="1.5"/>'
                % (DX1 + 4.5, FLOOR, DX1 + 4.5, DY0 - 4.5, DX0 - 4, DY0 - 4.5, FRAME_SHADE))
     if scorched:
-        out.append('<g fill="#2e2624" opacity="0.7">')
-        for (x, y, r) in ((DX0 - 3, DY0 + 10, 3), (DX1 + 3, DY0 + 4, 3.5),
-                          (DX1 + 3, DY0 + 40, 2.5), (DX0 + 10, DY0 - 3, 3),
-                          (DX1 - 8, DY0 - 3, 2.5), (DX0 - 3, DY0 + 60, 2)):
-            out.append('<circle cx="%s" cy="%s" r="%s"/>' % (f2(x), f2(y), f2(r)))
+        out.append('<g fill="#2e2624" opacity="0.4">')
+        for (x, y, r) in ((DX1 + 3, DY0 + 6, 4), (DX0 + 12, DY0 - 3, 3.5),
+                          (DX1 + 3, DY0 + 42, 3)):
+            out += splat(x, y, r)
         out.append('</g>')
     return out
 
@@ -317,18 +325,29 @@ def cracks(intensity, flicker=0):
     return out
 
 
+def mix(c1, c2, t):
+    """Blend two #rrggbb colours; t = 0 gives c1."""
+    a = [int(c1[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(c2[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#%02x%02x%02x" % tuple(int(round(x + (y - x) * t)) for x, y in zip(a, b))
+
+
 def smoke_puff(x, y, r, shade="#8c8480", alpha=1.0):
-    out = ['<g opacity="%s">' % f2(alpha)]
+    """A cartoon cloud. Thinning smoke fades towards the wall colour rather
+    than going see-through, so the outlines never show through each other."""
+    fade = 1.0 - alpha
+    body = mix(shade, WALL, fade * 0.9)
+    line = mix(INK, body, min(1.0, fade * 1.3))
+    out = ['<g>']
     blobs = ((0, 0, 1.0), (-0.8, 0.25, 0.7), (0.8, 0.2, 0.75), (-0.3, -0.55, 0.7),
              (0.45, -0.45, 0.6))
     for bx, by, br in blobs:
         out.append('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" '
                    'stroke-width="1"/>' % (f2(x + bx * r), f2(y + by * r), f2(br * r),
-                                           shade, INK))
+                                           body, line))
     for bx, by, br in blobs:
         out.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>'
-                   % (f2(x + bx * r), f2(y + by * r), f2(br * r - 1), shade))
-    # highlight
+                   % (f2(x + bx * r), f2(y + by * r), f2(br * r - 1), body))
     out.append('<circle cx="%s" cy="%s" r="%s" fill="#ffffff" opacity="0.25"/>'
                % (f2(x - 0.3 * r), f2(y - 0.4 * r), f2(0.35 * r)))
     out.append('</g>')

@@ -87,17 +87,18 @@ def blasted_room(t):
 
 
 def doorway_smoke(t, strength=1.0):
-    """Smoke pouring out of the doorway; t in frames since the bang."""
+    """Smoke rolling out of the doorway and up the wall; t counts frames
+    since the bang. Older puffs rise, swell and thin out."""
     out = []
-    puffs = ((164, 70, 9), (176, 84, 8), (152, 88, 7), (168, 104, 8), (186, 62, 6))
-    for i, (x, y, r) in enumerate(puffs):
-        k = t + i * 1.7
-        yy = y - 2.2 * k
-        rr = r * (1 + 0.06 * k)
-        a = strength * max(0.0, 1.0 - 0.045 * k)
-        if a <= 0.02:
+    puffs = ((170, 96, 8.0, 0.0), (158, 84, 7.0, 1.5), (178, 76, 7.5, 3.0),
+             (164, 70, 8.5, 4.5), (174, 90, 6.5, 6.0), (160, 98, 6.0, 7.5))
+    for (x0, y0, r0, phase) in puffs:
+        age = t + phase
+        fade = age / 16.0 + (1.0 - strength) * 0.6
+        if fade >= 0.92:
             continue
-        out += S.smoke_puff(x + 1.5 * math.sin(k * 0.7 + i), yy, rr, alpha=a)
+        out += S.smoke_puff(x0 + 0.9 * age + 1.5 * math.sin(age * 0.6 + phase),
+                            y0 - 3.2 * age, r0 * (1 + 0.05 * age), alpha=1.0 - fade)
     return out
 
 
@@ -468,13 +469,13 @@ GETUP = [
 
 def f_getup(i):
     g = GETUP[i]
-    base = dict(soot=1.0, frazzle=1.0 if i < 5 else 0.0)
+    base = dict(soot=1.0, frazzle=1.0)
     base.update(g["p"])
     if g["kind"] == "sit":
         p = sitting(**base)
     else:
         p = pose(x=LAND_X, y=GY, **base)
-    out = blasted_room(8 + i) + doorway_smoke(6.0 + i * 0.6, 0.6 - 0.06 * i)
+    out = blasted_room(8 + i) + doorway_smoke(6.0 + i * 0.8)
     out += shadow(LAND_X, GY, 13, 0.25)
     hx, hy = H.head_top(p)
     if g.get("stars"):
@@ -490,8 +491,9 @@ def f_getup(i):
 
 def f40():
     p = pose(x=LAND_X, y=GY, face=0.0, tilt=-7, eyes="open", look=(0.0, 0.2),
-             mouth="grin", brows=0.6, scratch=True, handL=(-10.0, -15.0), soot=1.0)
-    out = blasted_room(16) + doorway_smoke(11.0, 0.12)
+             mouth="grin", brows=0.6, scratch=True, handL=(-10.0, -15.0), soot=1.0,
+             frazzle=1.0)
+    out = blasted_room(16) + doorway_smoke(13.0)
     out += shadow(LAND_X, GY, 13, 0.25)
     out.append(H.draw(p))
     out += S.lettering("КОНЕЦ", 118, 32, 26, "#ffe14a", "#3a8fd8", -3, spacing=1)
