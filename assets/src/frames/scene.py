@@ -376,12 +376,12 @@ def star(cx, cy, r, rot_deg=0.0, fill="#ffe04a"):
             'stroke-linejoin="round"/>' % (pts(*ps), fill, INK)]
 
 
-def lettering(text, x, y, size, fill, outline, rot_deg=0.0, inner="#ffffff",
-              spacing=0.0):
+def lettering(text, x, y, size, fill, outline, rot_deg=0.0, spacing=0.0,
+              family=FONT):
     """Fat cartoon letters: a thick round-joined outline gives a rounded look."""
     out = ['<g transform="translate(%s,%s) rotate(%s)">' % (f2(x), f2(y), f2(rot_deg))]
     common = ('font-family="%s" font-weight="bold" font-size="%s" text-anchor="middle" '
-              'letter-spacing="%s"' % (FONT, f2(size), f2(spacing)))
+              'letter-spacing="%s"' % (family, f2(size), f2(spacing)))
     out.append('<text x="0" y="0" %s fill="%s" stroke="%s" stroke-width="%s" '
                'stroke-linejoin="round">%s</text>' % (common, INK, INK, f2(size * 0.3), text))
     out.append('<text x="0" y="0" %s fill="%s" stroke="%s" stroke-width="%s" '

@@ -114,16 +114,16 @@ def sneak(x, frame):
     # planted feet sit on a grid of footprints; the swinging one lifts high
     base = x
     if phase == 0:
-        footR = (5.0, -8.0)       # near knee lifted high
-        footL = (-5.0, 0.0)
-        tipL, tipR = 35, 20
-        hip_y = -19.5
+        footR = (4.0, -10.0)      # near knee lifted high
+        footL = (-5.0, -0.6)
+        tipL, tipR = 45, 20
+        hip_y = -20.5
         lean = 10
     else:
         footR = (6.5, 0.0)
         footL = (-6.5, -1.5)
-        tipL, tipR = 40, 30
-        hip_y = -18.0
+        tipL, tipR = 40, 35
+        hip_y = -17.8
         lean = 13
     swap = (frame // 2) % 2 == 1
     if swap:
@@ -339,7 +339,7 @@ def f23():
 def flying(t):
     """t = 0..1 along the arc out of the door."""
     x0, y0 = 170, 108
-    x1, y1 = 84, 112
+    x1, y1 = 72, 124
     xm, ym = 118, 40
     # quadratic Bézier through a high control point
     x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * xm + t * t * x1
@@ -347,7 +347,7 @@ def flying(t):
     return x, y
 
 
-FLIGHT = [0.0, 0.2, 0.4, 0.6, 0.8]
+FLIGHT = [0.0, 0.22, 0.44, 0.64, 0.84]
 
 
 def f_flight(i):
@@ -542,9 +542,9 @@ def banner():
                    % (x, h, S.WALL_STRIPE))
     out.append('<rect x="1" y="1" width="%d" height="%d" rx="5" fill="none" '
                'stroke="%s" stroke-width="2"/>' % (w - 2, h - 2, S.BASE))
-    p = pose(x=20, y=60, s=0.85, face=0.5, eyes="open", look=(1.0, 0.0),
-             mouth="smile", handR=(16.0, -44.0), elbowR=-1)
+    p = pose(x=19, y=62, s=0.85, face=0.45, eyes="open", look=(1.0, -0.2),
+             mouth="grin", brows=0.3, handR=(17.0, -33.0), elbowR=-1)
     out.append(H.draw(p))
-    out += S.lettering("Заходите на сайт автора!", 127, 26, 12.5, "#ffe14a", "#e2453b",
-                       0, spacing=0)
+    out += S.lettering("Заходите на сайт автора!", 132, 26.5, 12.4, "#ffe14a", "#e2453b",
+                       -2, spacing=0.2, family=S.FONT + " Condensed")
     return svg(out, w=w, h=h)
