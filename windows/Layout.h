@@ -24,6 +24,22 @@ struct TwipRect
     }
 };
 
+// A straight line of a given thickness in pixels, drawn down and to the right of its ends.
+struct TwipLine
+{
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    int thickness = 1;
+
+    constexpr QRect pixels() const
+    {
+        return {x1 / kTwipsPerPixel, y1 / kTwipsPerPixel,
+                (x2 - x1) / kTwipsPerPixel + thickness, (y2 - y1) / kTwipsPerPixel + thickness};
+    }
+};
+
 constexpr double toTwips(double pixels)
 {
     return pixels * kTwipsPerPixel;
@@ -40,5 +56,22 @@ inline constexpr TwipRect kStop{1080, 3300, 510, 510};
 inline constexpr TwipRect kLength{2100, 3510, 1125, 285};
 inline constexpr QColor kProgressColour{0, 0, 255};
 } // namespace Main
+
+namespace About {
+inline constexpr TwipRect kClient{0, 0, 6390, 7005};
+inline constexpr TwipRect kImage1{120, 150, 480, 480};
+inline constexpr TwipRect kTitle{810, 150, 3885, 300};
+inline constexpr TwipRect kDescription{810, 390, 5325, 1050};
+inline constexpr TwipRect kWWW{750, 1020, 2565, 195}; // sized to its text when shown
+inline constexpr TwipRect kEMail{750, 1230, 1695, 225};
+inline constexpr TwipRect kCommand1{5580, 6180, 615, 405};
+// The etched separator: a white line with a grey one drawn over its top row.
+inline constexpr TwipLine kLine1Light{105, 6000, 6210, 6000, 2};
+inline constexpr TwipLine kLine1Shadow{90, 6000, 6210, 6000, 1};
+inline constexpr QColor kLightColour{255, 255, 255};
+inline constexpr QColor kShadowColour{128, 128, 128};
+inline constexpr QColor kTextColour{0, 0, 255};
+inline constexpr QColor kLinkColour{255, 0, 255};
+} // namespace About
 
 } // namespace Layout

@@ -1,6 +1,9 @@
 #include "frmMain.h"
 
 #include "Artwork.h"
+#include "AuthorLinks.h"
+#include "OpenLink.h"
+#include "frmAbout.h"
 #include "Layout.h"
 #include "PictureBox.h"
 #include "ProgressShape.h"
@@ -8,12 +11,16 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace {
 const QString kCaption = QStringLiteral("Кавардашка");
 const QString kBannerTip = QStringLiteral("Перейти на сайт создателя");
 const QString kLengthTip = QStringLiteral("Прошло времени / Всего времени");
+const QString kPopupTitle = QStringLiteral("popup");
+const QString kAboutItem = QStringLiteral("&О Мульте");
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
@@ -40,6 +47,10 @@ void frmMain::createControls()
         picture->setGeometry(kFrame.pixels());
         picture->setPicturePath(Artwork::framePath(frame));
         picture->setVisible(frame == 0);
+        connect(picture, &PictureBox::mouseUp, this,
+                [this, picture](Qt::MouseButton button, QPointF position) {
+                    imgMult_MouseUp(button, position, picture);
+                });
         imgMult[static_cast<std::size_t>(frame)] = picture;
     }
 
@@ -49,6 +60,7 @@ void frmMain::createControls()
     imgTralvik->setPicturePath(Artwork::bannerPath());
     imgTralvik->setCursor(Artwork::handCursor());
     imgTralvik->setToolTip(kBannerTip);
+    connect(imgTralvik, &PictureBox::clicked, this, &frmMain::imgTralvik_Click);
 
     shpProgress = new ProgressShape(kProgressColour, this);
     shpProgress->setObjectName(QStringLiteral("shpProgress"));
@@ -84,6 +96,30 @@ void frmMain::createControls()
     tmrTimer->setInterval(PlaybackEngine::kTickIntervalMs);
     tmrTimer->setTimerType(Qt::PreciseTimer);
     connect(tmrTimer, &QTimer::timeout, this, &frmMain::tmrTimer_Timer);
+
+    // Never a menu bar: the menu only ever pops up over the picture.
+    mnuPopup = new QMenu(kPopupTitle, this);
+    mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+    mnuPopup->installEventFilter(this);
+    miAbout = mnuPopup->addAction(kAboutItem);
+    miAbout->setObjectName(QStringLiteral("miAbout"));
+    connect(miAbout, &QAction::triggered, this, &frmMain::miAbout_Click);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // The dialog belongs to this window and goes with it, so it cannot keep the program alive.
+    if (m_about)
+        m_about->close();
+    QWidget::closeEvent(event);
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // The menu's item is chosen with the left button only.
+    if (watched == mnuPopup && event->type() == QEvent::MouseButtonRelease)
+        return static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton;
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmMain::connectTransport(PictureBox *button, Command command)
@@ -114,6 +150,27 @@ void frmMain::imgTransport_MouseUp(PictureBox *button, QPointF position, Command
 void frmMain::tmrTimer_Timer()
 {
     m_engine.tick();
+}
+
+void frmMain::imgMult_MouseUp(Qt::MouseButton button, QPointF position, PictureBox *frame)
+{
+    // Opened on the release, as X11's context-menu event would come with the press.
+    if (button == Qt::RightButton)
+        mnuPopup->popup(frame->mapToGlobal(position.toPoint()));
+}
+
+void frmMain::miAbout_Click()
+{
+    if (!m_about)
+        m_about = new frmAbout(this);
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+void frmMain::imgTralvik_Click()
+{
+    OpenLink(this, AuthorLinks::kWebAddress);
 }
 
 void frmMain::showFrame(int frame)

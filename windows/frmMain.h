@@ -4,13 +4,17 @@
 #include "PlaybackView.h"
 #include "FrameSchedule.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 
 class PictureBox;
 class ProgressShape;
+class frmAbout;
+class QAction;
 class QLabel;
+class QMenu;
 class QTimer;
 
 // The player window: the cartoon, the banner, the progress bar, the transport buttons and the
@@ -24,6 +28,10 @@ public:
 
     const PlaybackEngine &engine() const { return m_engine; }
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     using Command = void (PlaybackEngine::*)();
 
@@ -33,6 +41,9 @@ private:
     void imgTransport_MouseDown(PictureBox *button);
     void imgTransport_MouseUp(PictureBox *button, QPointF position, Command command);
     void tmrTimer_Timer();
+    void imgMult_MouseUp(Qt::MouseButton button, QPointF position, PictureBox *frame);
+    void miAbout_Click();
+    void imgTralvik_Click();
 
     void showFrame(int frame) override;
     void hideFrame(int frame) override;
@@ -48,5 +59,8 @@ private:
     PictureBox *imgStop = nullptr;
     QLabel *lblLength = nullptr;
     QTimer *tmrTimer = nullptr;
+    QMenu *mnuPopup = nullptr;
+    QAction *miAbout = nullptr;
+    QPointer<frmAbout> m_about;
     PlaybackEngine m_engine{*this};
 };

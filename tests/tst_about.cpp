@@ -1,0 +1,310 @@
+#include "AuthorLinks.h"
+#include "ClickLabel.h"
+#include "PictureBox.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+
+#include <memory>
+
+// Catches what would be handed to the desktop's browser or mail program.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList urls;
+
+public slots:
+    void handle(const QUrl &url) { urls << url.toString(); }
+};
+
+class TestAbout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuOpensOnRightReleaseOnly_data();
+    void menuOpensOnRightReleaseOnly();
+    void choosingTheItemTwiceShowsOneDialog();
+    void dialogSitsAndReadsAsLaidOut();
+    void keysAndButtonsThatClose_data();
+    void keysAndButtonsThatClose();
+    void linksHandOverExactlyTheirTargets_data();
+    void linksHandOverExactlyTheirTargets();
+    void closingTheMainWindowTakesTheDialog();
+
+private:
+    QMenu *menu() const { return m_window->findChild<QMenu *>(QStringLiteral("mnuPopup")); }
+    QTimer *timer() const { return m_window->findChild<QTimer *>(QStringLiteral("tmrTimer")); }
+    QList<frmAbout *> dialogs() const { return m_window->findChildren<frmAbout *>(); }
+    void play();
+    void rightClickPicture();
+    frmAbout *openAbout();
+
+    std::unique_ptr<frmMain> m_window;
+    UrlCatcher m_catcher;
+};
+
+void TestAbout::init()
+{
+    m_window = std::make_unique<frmMain>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_catcher.urls.clear();
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_catcher, "handle");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_catcher, "handle");
+}
+
+void TestAbout::cleanup()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    m_window.reset();
+}
+
+void TestAbout::play()
+{
+    auto *button = m_window->findChild<PictureBox *>(QStringLiteral("imgPlay"));
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+    QVERIFY(timer()->isActive());
+}
+
+void TestAbout::rightClickPicture()
+{
+    QTest::mouseClick(m_window->windowHandle(), Qt::RightButton, {}, QPoint(100, 80));
+}
+
+frmAbout *TestAbout::openAbout()
+{
+    rightClickPicture();
+    QMenu *popup = menu();
+    QAction *item = popup->actions().value(0);
+    if (!popup->isVisible() || !item)
+        return nullptr;
+    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(item).center());
+    const QList<frmAbout *> open = dialogs();
+    return open.size() == 1 ? open.first() : nullptr;
+}
+
+void TestAbout::menuOpensOnRightReleaseOnly_data()
+{
+    QTest::addColumn<Qt::MouseButton>("mouseButton");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("right button opens it") << Qt::RightButton << true;
+    QTest::newRow("left button does nothing") << Qt::LeftButton << false;
+    QTest::newRow("middle button does nothing") << Qt::MiddleButton << false;
+}
+
+void TestAbout::menuOpensOnRightReleaseOnly()
+{
+    QFETCH(Qt::MouseButton, mouseButton);
+    QFETCH(bool, opens);
+    play();
+
+    const QPoint where(100, 80);
+    QWindow *window = m_window->windowHandle();
+    QTest::mousePress(window, mouseButton, {}, where);
+    QVERIFY(!menu()->isVisible());
+    QTest::mouseRelease(window, mouseButton, {}, where);
+    QCOMPARE(menu()->isVisible(), opens);
+    QVERIFY(timer()->isActive());
+    if (!opens)
+        return;
+
+    QCOMPARE(menu()->title(), QStringLiteral("popup"));
+    QCOMPARE(menu()->pos(), m_window->mapToGlobal(where));
+    const QList<QAction *> items = menu()->actions();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first()->text(), QStringLiteral("&О Мульте"));
+    QVERIFY(!menu()->defaultAction());
+
+    // Only the left button chooses the item.
+    const QPoint item = menu()->actionGeometry(items.first()).center();
+    QTest::mouseClick(menu(), Qt::RightButton, {}, item);
+    QVERIFY(dialogs().isEmpty());
+}
+
+void TestAbout::choosingTheItemTwiceShowsOneDialog()
+{
+    play();
+    QPointer<frmAbout> first = openAbout();
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    QVERIFY(!first->isModal());
+    QCOMPARE(first->parentWidget(), m_window.get());
+
+    QPointer<frmAbout> second = openAbout();
+    QCOMPARE(second, first);
+    QCOMPARE(dialogs().size(), 1);
+
+    // Playback goes on behind it, and the main window still takes clicks.
+    QVERIFY(timer()->isActive());
+    const std::int32_t tick = m_window->engine().tickCount();
+    QTRY_VERIFY(m_window->engine().tickCount() > tick);
+}
+
+void TestAbout::dialogSitsAndReadsAsLaidOut()
+{
+    frmAbout *about = openAbout();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QCOMPARE(about->windowTitle(), QStringLiteral("О мульте \"Кавардашка\""));
+    QCOMPARE(about->size(), QSize(426, 467));
+    QCOMPARE(about->minimumSize(), about->maximumSize());
+    QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    const QPoint screenCentre = about->screen()->availableGeometry().center();
+    QVERIFY((about->frameGeometry().center() - screenCentre).manhattanLength() <= 40);
+
+    struct Expected
+    {
+        const char *name;
+        QRect geometry;
+        QString text;
+    };
+    const QList<Expected> labels{
+        {"lblTitle", {54, 10, 259, 20}, QStringLiteral("Название мульта: \"Кавардашка\"")},
+        {"lblDescription", {54, 26, 355, 70},
+         QStringLiteral("Описание мульта: о том, как иногда не следует ходить в... э-э-э... "
+                        "Ну, в общем, после просмотра все поймете...:)")},
+        {"lblEMail", {50, 82, 113, 15}, AuthorLinks::kEMailAddress},
+    };
+    for (const Expected &expected : labels) {
+        auto *label = about->findChild<QLabel *>(QLatin1String(expected.name));
+        QVERIFY2(label, expected.name);
+        QCOMPARE(label->geometry(), expected.geometry);
+        QCOMPARE(label->text(), expected.text);
+        QVERIFY2(label->font().bold(), expected.name);
+        const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(QPoint(0, 0), label->size()), flags, label->text());
+        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                 expected.name);
+    }
+
+    // The site link is sized to its text: it starts where laid out and shows all of it.
+    auto *web = about->findChild<ClickLabel *>(QStringLiteral("lblWWW"));
+    QCOMPARE(web->pos(), QPoint(50, 68));
+    QCOMPARE(web->text(), AuthorLinks::kWebAddress);
+    QCOMPARE(web->size(), web->sizeHint());
+    QVERIFY(web->font().underline());
+    QVERIFY(web->geometry().right() < about->width());
+
+    auto *ok = about->findChild<QPushButton *>(QStringLiteral("Command1"));
+    QCOMPARE(ok->geometry(), QRect(372, 412, 41, 27));
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QVERIFY(ok->isDefault());
+    QVERIFY(ok->fontMetrics().horizontalAdvance(ok->text()) < ok->width());
+
+    // The etched separator: grey over white at y 400.
+    const QImage shot = about->grab().toImage();
+    const qreal ratio = about->devicePixelRatioF();
+    QCOMPARE(shot.pixelColor(qRound(200 * ratio), qRound(400 * ratio)), QColor(128, 128, 128));
+    QCOMPARE(shot.pixelColor(qRound(200 * ratio), qRound(401 * ratio)), QColor(255, 255, 255));
+}
+
+void TestAbout::keysAndButtonsThatClose_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Enter on the OK button") << "enter-button" << true;
+    QTest::newRow("Return on a link label") << "return-label" << true;
+    QTest::newRow("Esc does nothing") << "escape" << false;
+    QTest::newRow("a click on OK") << "click-ok" << true;
+    QTest::newRow("the window's close button") << "close" << true;
+    QTest::newRow("a click on a link keeps it open") << "click-link" << false;
+}
+
+void TestAbout::keysAndButtonsThatClose()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, closes);
+    QPointer<frmAbout> about = openAbout();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    auto *ok = about->findChild<QPushButton *>(QStringLiteral("Command1"));
+    auto *link = about->findChild<ClickLabel *>(QStringLiteral("lblEMail"));
+
+    if (how == QLatin1String("enter-button"))
+        QTest::keyClick(ok, Qt::Key_Enter);
+    else if (how == QLatin1String("return-label"))
+        QTest::keyClick(link, Qt::Key_Return);
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(ok, Qt::Key_Escape);
+    else if (how == QLatin1String("click-ok"))
+        QTest::mouseClick(ok, Qt::LeftButton);
+    else if (how == QLatin1String("close"))
+        about->close(); // what the window manager's close button asks for
+    else if (how == QLatin1String("click-link"))
+        QTest::mouseClick(link, Qt::LeftButton);
+
+    if (!closes) {
+        QTest::qWait(50);
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        return;
+    }
+    // Unloaded, not just hidden: the next showing builds a new one.
+    QTRY_VERIFY(about.isNull());
+    QVERIFY(dialogs().isEmpty());
+    QVERIFY(openAbout());
+}
+
+void TestAbout::linksHandOverExactlyTheirTargets_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("banner opens the site") << "imgTralvik" << "http://kavardashka.example";
+    QTest::newRow("site link") << "lblWWW" << "http://kavardashka.example";
+    QTest::newRow("mail link adds the subject")
+        << "lblEMail" << "mailto:avtor@example.com?subject=Grimbolt";
+}
+
+void TestAbout::linksHandOverExactlyTheirTargets()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    play();
+
+    QPointer<frmAbout> about;
+    if (link == QLatin1String("imgTralvik")) {
+        auto *banner = m_window->findChild<PictureBox *>(link);
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, banner->geometry().center());
+        // Only a left click is a click.
+        QTest::mouseClick(m_window->windowHandle(), Qt::RightButton, {}, banner->geometry().center());
+    } else {
+        about = openAbout();
+        QVERIFY(about);
+        QTest::mouseClick(about->findChild<ClickLabel *>(link), Qt::LeftButton);
+        QVERIFY(about->isVisible());
+    }
+
+    QCOMPARE(m_catcher.urls, QStringList{target});
+    QVERIFY(timer()->isActive());
+}
+
+void TestAbout::closingTheMainWindowTakesTheDialog()
+{
+    QPointer<frmAbout> about = openAbout();
+    QVERIFY(about);
+    m_window->close();
+    QVERIFY(!about || !about->isVisible());
+    m_window.reset();
+    QVERIFY(about.isNull());
+}
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"

@@ -1,0 +1,132 @@
+#include "frmAbout.h"
+
+#include "Artwork.h"
+#include "AuthorLinks.h"
+#include "ClickLabel.h"
+#include "Layout.h"
+#include "OpenLink.h"
+#include "PictureBox.h"
+#include "UiFont.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+const QString kCaption = QStringLiteral("О мульте \"Кавардашка\"");
+const QString kTitleText = QStringLiteral("Название мульта: \"Кавардашка\"");
+const QString kDescriptionText = QStringLiteral(
+    "Описание мульта: о том, как иногда не следует ходить в... э-э-э... Ну, в общем, после "
+    "просмотра все поймете...:)");
+const QString kWWWTip = QStringLiteral("Щелкните по этой ссылке для открытия моего сайта");
+const QString kEMailTip = QStringLiteral("Щелкните по этой ссылке для отправки мне письма");
+const QString kOk = QStringLiteral("OK");
+} // namespace
+
+frmAbout::frmAbout(QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_background(Artwork::aboutBackgroundPath())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setWindowTitle(kCaption);
+    setFixedSize(Layout::About::kClient.pixels().size());
+    createControls();
+
+    // Placed before the first show, so Qt does not centre it over the main window instead.
+    if (const QScreen *screen = owner ? owner->screen() : nullptr)
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmAbout::createControls()
+{
+    using namespace Layout::About;
+
+    Image1 = new PictureBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(kImage1.pixels());
+    Image1->setPicturePath(Artwork::iconPath());
+
+    lblTitle = textLabel("lblTitle", kTitleText, kTitle.pixels());
+    lblDescription = textLabel("lblDescription", kDescriptionText, kDescription.pixels());
+    lblDescription->setWordWrap(true);
+
+    lblWWW = linkLabel("lblWWW", AuthorLinks::kWebAddress, kWWWTip, kWWW.pixels());
+    lblWWW->adjustSize();
+    lblEMail = linkLabel("lblEMail", AuthorLinks::kEMailAddress, kEMailTip, kEMail.pixels());
+    connect(lblWWW, &ClickLabel::clicked, this, &frmAbout::lblWWW_Click);
+    connect(lblEMail, &ClickLabel::clicked, this, &frmAbout::lblEMail_Click);
+
+    Command1 = new QPushButton(kOk, this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(kCommand1.pixels());
+    Command1->setFont(UiFont::font(UiFont::Weight::Regular));
+    Command1->setDefault(true);
+    Command1->setFocus();
+    connect(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
+}
+
+QLabel *frmAbout::textLabel(const char *name, const QString &text, const QRect &place)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(UiFont::font(UiFont::Weight::Bold));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Layout::About::kTextColour);
+    label->setPalette(palette);
+    return label;
+}
+
+ClickLabel *frmAbout::linkLabel(const char *name, const QString &text, const QString &toolTip,
+                                const QRect &place)
+{
+    auto *label = new ClickLabel(text, this);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(UiFont::font(UiFont::Weight::Bold, UiFont::Decoration::Underline));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Layout::About::kLinkColour);
+    label->setPalette(palette);
+    label->setCursor(Artwork::handCursor());
+    label->setToolTip(toolTip);
+    return label;
+}
+
+void frmAbout::paintEvent(QPaintEvent *)
+{
+    using namespace Layout::About;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_background);
+    painter.fillRect(kLine1Light.pixels(), kLightColour);
+    painter.fillRect(kLine1Shadow.pixels(), kShadowColour);
+}
+
+void frmAbout::keyPressEvent(QKeyEvent *event)
+{
+    // The dialog has no cancel button, so Esc must not close it the way QDialog would.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmAbout::Command1_Click()
+{
+    close();
+}
+
+void frmAbout::lblWWW_Click()
+{
+    OpenLink(this, AuthorLinks::kWebAddress);
+}
+
+void frmAbout::lblEMail_Click()
+{
+    OpenLink(this, AuthorLinks::mailTarget());
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+class ClickLabel;
+class PictureBox;
+class QLabel;
+class QPushButton;
+
+// What the cartoon is and who made it, with links to the author's site and mailbox. It lives
+// only while shown: OK or the close button destroys it.
+class frmAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmAbout(QWidget *owner);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void createControls();
+    QLabel *textLabel(const char *name, const QString &text, const QRect &place);
+    ClickLabel *linkLabel(const char *name, const QString &text, const QString &toolTip,
+                          const QRect &place);
+
+    void Command1_Click();
+    void lblWWW_Click();
+    void lblEMail_Click();
+
+    QPixmap m_background;
+    PictureBox *Image1 = nullptr;
+    QLabel *lblTitle = nullptr;
+    QLabel *lblDescription = nullptr;
+    ClickLabel *lblWWW = nullptr;
+    ClickLabel *lblEMail = nullptr;
+    QPushButton *Command1 = nullptr;
+};
