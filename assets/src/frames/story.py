@@ -340,7 +340,7 @@ def flying(t):
     """t = 0..1 along the arc out of the door."""
     x0, y0 = 170, 108
     x1, y1 = 72, 124
-    xm, ym = 118, 40
+    xm, ym = 116, 30
     # quadratic Bézier through a high control point
     x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * xm + t * t * x1
     y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * ym + t * t * y1
@@ -363,9 +363,21 @@ def f_flight(i):
              footL=(-8.0, -3.0), footR=(7.0, -1.0), tipL=30, tipR=-20)
     out = blasted_room(i)
     out += doorway_smoke(i * 0.5, 1.0)
-    # a sooty trail behind him
+    # speed lines along the path he came by, and a sooty trail
+    if t > 0:
+        for off in (-9, 0, 9):
+            ps = []
+            for k in range(7):
+                tt = max(0.0, t - 0.1 - 0.03 * k)
+                ax, ay = flying(tt)
+                bx, by = flying(min(1.0, tt + 0.01))
+                nx, ny = -(by - ay), bx - ax
+                nl = math.hypot(nx, ny) or 1.0
+                ps.append((ax + off * nx / nl, ay + off * ny / nl))
+            out.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="1.3" '
+                       'stroke-linecap="round" opacity="0.7"/>' % (H.pts(*ps), H.INK))
     for k in range(1, 4):
-        tt = t - 0.07 * k
+        tt = t - 0.09 * k - 0.04
         if tt < 0:
             break
         px, py = flying(tt)
