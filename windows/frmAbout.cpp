@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 const QString kCaption = QStringLiteral("О мульте \"Кавардашка\"");
 const QString kTitleText = QStringLiteral("Название мульта: \"Кавардашка\"");
@@ -35,9 +37,14 @@ frmAbout::frmAbout(QWidget *owner)
     setFixedSize(Layout::About::kClient.pixels().size());
     createControls();
 
-    // Placed before the first show, so Qt does not centre it over the main window instead.
-    if (const QScreen *screen = owner ? owner->screen() : nullptr)
-        move(screen->availableGeometry().center() - rect().center());
+    // Placed before the first show, so Qt does not centre it over the main window instead;
+    // on a screen too small for it, the title bar stays reachable.
+    if (const QScreen *screen = owner ? owner->screen() : nullptr) {
+        const QRect available = screen->availableGeometry();
+        QRect place = rect();
+        place.moveCenter(available.center());
+        move(std::max(place.left(), available.left()), std::max(place.top(), available.top()));
+    }
 }
 
 void frmAbout::createControls()
