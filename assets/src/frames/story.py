@@ -452,15 +452,15 @@ GETUP = [
     dict(kind="sit", p=dict(tilt=4, eyes="open", look=(0.0, 0.0), mouth="flat",
                             hip=(0.0, -9.0), lean=-4, handL=(-13.0, -1.0),
                             handR=(13.0, -1.0)), stars=0.4),
-    # 34: onto his knees
-    dict(kind="stand", p=dict(hip=(0.0, -11.0), lean=10, face=-0.5,
-                              footL=(-7.0, 0.0), footR=(5.0, 0.0), tipL=0, tipR=50,
-                              handL=(-9.0, -10.0), handR=(2.0, -11.0),
-                              eyes="half", mouth="flat", tilt=6)),
+    # 34: a squat, hands on the floor in front
+    dict(kind="stand", p=dict(hip=(0.0, -10.5), lean=16, face=0.35,
+                              footL=(-7.0, 0.0), footR=(6.0, 0.0), tipL=20, tipR=0,
+                              handL=(6.0, -4.0), handR=(11.0, -3.0),
+                              eyes="half", look=(0.3, 0.8), mouth="flat", tilt=8)),
     # 35: rising, hands on knees
-    dict(kind="stand", p=dict(hip=(0.0, -15.5), lean=14, face=-0.4,
+    dict(kind="stand", p=dict(hip=(0.0, -15.5), lean=14, face=0.3,
                               footL=(-5.0, 0.0), footR=(5.0, 0.0),
-                              handL=(-6.0, -10.5), handR=(4.0, -10.5),
+                              handL=(-2.0, -11.0), handR=(8.0, -11.0),
                               eyes="open", look=(0.0, 0.8), mouth="flat", tilt=4)),
     # 36: up, patting the soot off
     dict(kind="stand", p=dict(hip=(0.0, -18.5), lean=4, face=-0.2,
