@@ -2,12 +2,12 @@
 
 #include "Artwork.h"
 #include "AuthorLinks.h"
-#include "OpenLink.h"
-#include "frmAbout.h"
 #include "Layout.h"
+#include "OpenLink.h"
 #include "PictureBox.h"
 #include "ProgressShape.h"
 #include "UiFont.h"
+#include "frmAbout.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "FrameSchedule.h"
 #include "PlaybackEngine.h"
 #include "PlaybackView.h"
-#include "FrameSchedule.h"
 
 #include <QPointer>
 #include <QWidget>
