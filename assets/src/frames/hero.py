@@ -44,6 +44,7 @@ DEFAULT = dict(
     blush=True, soot=0.0, frazzle=0.0, dark=0.0,
     fingers=None,                  # 'shh' puts a finger to the lips (right hand)
     scratch=False,                 # right hand scratches the back of the head
+    arm_under_head=False,          # near arm passes behind the head (reaching up)
 )
 
 
@@ -457,6 +458,9 @@ def draw(p):
         out += arm(shR, el, hd)
         scratch_hand = hd
 
+    if p["arm_under_head"] and not p["scratch"] and p["fingers"] is None:
+        out += arm(*arms[near_arm])
+
     out += draw_head(p, head_c)
 
     if p["scratch"]:
@@ -484,7 +488,7 @@ def draw(p):
                                                  f2(tgt[1] - 2.2), SKIN))
         if near_arm == "L":
             out += arm(*arms["L"])
-    else:
+    elif not p["arm_under_head"]:
         out += arm(*arms[near_arm])
     out.append('</g>')
     return "\n".join(out)

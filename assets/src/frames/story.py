@@ -190,7 +190,7 @@ def f10():
     # up on his toes, hand on the knob
     p = pose(x=162, y=GY, face=0.7, hip=(0.0, -20.5), lean=4,
              footL=(-3.5, -1.2), footR=(3.5, -1.2), tipL=40, tipR=40,
-             handR=(17.0, -40.0), elbowR=-1, handL=(-8.0, -22.0),
+             handR=(17.0, -40.0), elbowR=-1, handL=(-8.0, -22.0), arm_under_head=True,
              eyes="open", look=(1.0, -0.6), mouth="sly", brows=0.3)
     out = room_before() + closed_door()
     out += shadow(162, GY, 10)
@@ -209,13 +209,33 @@ def open_door(angle, hero_svg_inside=None):
     return out
 
 
+def on_screen(p, x, y):
+    """Hero-local coordinates of a screen point (for hands on props)."""
+    k = p["s"] * H.BASE_SCALE
+    return ((x - p["x"]) / (k * p["sx"]), (y - p["y"]) / (k * p["sy"]))
+
+
+def edge_fingers(x, y, filt):
+    """Fingers curled round the edge of the door, seen from outside."""
+    out = ['<g filter="url(#%s)">' % filt]
+    for k in range(3):
+        yy = y - 2.2 + 2.2 * k
+        out.append('<path d="M%s,%s l-3,0.3" stroke="%s" stroke-width="2.9" '
+                   'stroke-linecap="round"/>' % (f2(x + 0.5), f2(yy), H.INK))
+        out.append('<path d="M%s,%s l-3,0.3" stroke="%s" stroke-width="1.3" '
+                   'stroke-linecap="round"/>' % (f2(x + 0.5), f2(yy), H.SKIN))
+    out.append('</g>')
+    return out
+
+
 def f11():
-    p = pose(x=163, y=GY - 1, face=0.5, hip=(0.0, -19.0), lean=14,
+    p = pose(x=156, y=GY - 1, face=0.5, hip=(0.0, -19.0), lean=14,
              footL=(-4.0, 0.0), footR=(5.0, -0.6), tipL=15, tipR=30,
              handR=(14.0, -33.0), elbowR=-1, handL=(-9.0, -20.0),
              eyes="wide", look=(1.0, -0.4), mouth="o", brows=0.6)
+    p["handR"] = on_screen(p, *S.door_point(S.DW - 12, 66, 38))
     out = room_before() + open_door(38)
-    out += shadow(163, GY - 1, 10)
+    out += shadow(156, GY - 1, 10)
     out.append(H.draw(p))
     return out
 
@@ -237,17 +257,15 @@ def f13():
              tilt=-12, lean=-10)
     inner = [H.draw(p)]
     out = room_before() + open_door(a, inner)
-    ex, ey = S.door_point(S.DW, 52, a)
-    out.append('<circle cx="%s" cy="%s" r="2.3" fill="%s" stroke="%s" stroke-width="0.9" '
-               'filter="url(#dark4)"/>' % (f2(ex + 0.5), f2(ey), H.SKIN, H.INK))
+    ex, ey = S.door_point(S.DW, 60, a)
+    out += edge_fingers(ex, ey, "dark4")
     return out
 
 
 def f14():
     out = room_before() + open_door(14)
-    ex, ey = S.door_point(S.DW, 52, 14)
-    out.append('<circle cx="%s" cy="%s" r="2.1" fill="%s" stroke="%s" stroke-width="0.9" '
-               'filter="url(#dark5)"/>' % (f2(ex + 0.8), f2(ey), H.SKIN, H.INK))
+    ex, ey = S.door_point(S.DW, 60, 14)
+    out += edge_fingers(ex, ey, "dark5")
     return out
 
 
