@@ -297,14 +297,15 @@ def cracks(intensity, flicker=0):
                   f2(min(1.0, 0.5 + 0.5 * t))))
     out.append('<rect x="%d" y="%s" width="%d" height="%s" fill="%s"/>'
                % (DX0 + 1, f2(FLOOR - 1.2 - t), DW - 2, f2(1.2 + t), col))
-    # side and top gaps
-    wgap = 0.6 + 1.2 * t
-    out.append('<rect x="%s" y="%d" width="%s" height="%d" fill="%s" opacity="%s"/>'
-               % (f2(DX1 - wgap), DY0, f2(wgap), DH, col, f2(0.5 + 0.5 * t)))
-    out.append('<rect x="%d" y="%d" width="%s" height="%d" fill="%s" opacity="%s"/>'
-               % (DX0, DY0, f2(wgap * 0.8), DH, col, f2(0.4 + 0.5 * t)))
-    out.append('<rect x="%d" y="%d" width="%d" height="%s" fill="%s" opacity="%s"/>'
-               % (DX0, DY0, DW, f2(wgap * 0.8), col, f2(0.4 + 0.5 * t)))
+    # side and top gaps: hot light between the leaf and the frame
+    wgap = 0.8 + 1.6 * t
+    for (x, y, w, h) in ((DX1 - wgap, DY0, wgap, DH), (DX0, DY0, wgap * 0.7, DH),
+                         (DX0, DY0, DW, wgap * 0.8)):
+        out.append('<rect x="%s" y="%s" width="%s" height="%s" fill="#ffb830" '
+                   'opacity="%s"/>' % (f2(x - 0.6), f2(y - 0.6), f2(w + 1.2), f2(h + 1.2),
+                                       f2(0.35 + 0.4 * t)))
+        out.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s" opacity="%s"/>'
+                   % (f2(x), f2(y), f2(w), f2(h), col, f2(0.6 + 0.4 * t)))
     # keyhole glow
     kx, ky = door_point(DW - 5.5, 57, 0)
     out.append('<circle cx="%s" cy="%s" r="%s" fill="url(#glow)"/>'

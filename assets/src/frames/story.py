@@ -70,8 +70,8 @@ def room_before(picture=0.0):
 
 def closed_door(shake=(0.0, 0.0, 0.0), glow=0.0, flicker=0):
     out = S.doorway_back()
-    out += S.cracks(glow, flicker)
     out += S.door_panel(0, shake)
+    out += S.cracks(glow, flicker)
     out += S.door_frame()
     return out
 
@@ -142,39 +142,40 @@ def frame_white():
 
 
 def f01():
-    p = pose(x=58, y=GY, face=0.55, handR=(5.0, -35.0), elbowR=1,
+    p = pose(x=92, y=GY, face=0.55, handR=(5.0, -35.0), elbowR=1,
              eyes="open", look=(1.0, -0.4), brows=0.8, mouth="flat", tilt=6)
     out = room_before() + closed_door()
-    out += shadow(58, GY, 11)
+    out += shadow(92, GY, 11)
     out.append(H.draw(p))
-    out += question(74, 84)
+    out += question(108, 84)
     return out
 
 
 def f02():
-    p = pose(x=58, y=GY, face=0.0, hip=(0.0, -18.5), fingers="shh",
+    p = pose(x=92, y=GY, face=0.0, hip=(0.0, -18.5), fingers="shh",
              eyes="half", look=(0.0, 0.3), brows=-0.2, mouth="shh", tilt=-4,
              handL=(-10.0, -15.0))
     out = room_before() + closed_door()
-    out += shadow(58, GY, 11)
+    out += shadow(92, GY, 11)
     out.append(H.draw(p))
-    out += ['<text x="78" y="88" font-family="DejaVu Sans" font-weight="bold" '
-            'font-size="8" fill="#3a2a22" transform="rotate(-8,78,88)">ш-ш-ш…</text>']
+    out += ['<text x="62" y="86" font-family="DejaVu Sans" font-weight="bold" '
+            'font-size="8" text-anchor="middle" fill="#3a2a22" '
+            'transform="rotate(-8,62,86)">ш-ш-ш…</text>']
     return out
 
 
 def f03():
-    p = pose(x=60, y=GY, face=0.85, hip=(0.0, -15.5), lean=12,
+    p = pose(x=94, y=GY, face=0.85, hip=(0.0, -15.5), lean=12,
              footL=(-5.5, 0.0), footR=(6.0, 0.0), tipL=10, tipR=0,
              handL=(8.0, -23.0), handR=(13.0, -21.0), elbowL=-1, elbowR=-1,
              eyes="half", look=(1.0, 0.2), mouth="sly", brows=-0.5)
     out = room_before() + closed_door()
-    out += shadow(60, GY, 12)
+    out += shadow(94, GY, 12)
     out.append(H.draw(p))
     return out
 
 
-SNEAK_X = [70, 83, 96, 109, 122, 135]
+SNEAK_X = [103, 113, 123, 133, 143, 152]
 
 
 def f_sneak(i):
@@ -304,11 +305,13 @@ def f_tremble(i):
 
 
 def f21():
-    # the flash: almost everything burns out to white
+    # the flash: everything burns out to white but a pale starburst
     out = room_before(-5) + closed_door((0, 0, 0), 1.0)
-    out.append('<rect x="-20" y="-20" width="%d" height="%d" fill="#fffdf2" opacity="0.93"/>'
+    out.append('<rect x="-20" y="-20" width="%d" height="%d" fill="#ffffff" opacity="0.94"/>'
                % (S.W + 40, S.H + 40))
-    out.append('<circle cx="164" cy="94" r="90" fill="url(#glow)"/>')
+    out += S.burst(164, 94, 150, 70, 16, 4, "#fff3b8", stroke="none", sw=0)
+    out += S.burst(164, 94, 90, 45, 12, 11, "#fffbe4", stroke="none", sw=0)
+    out.append('<circle cx="164" cy="94" r="40" fill="#ffffff"/>')
     return out
 
 
