@@ -474,18 +474,17 @@ def draw(p):
         if near_arm == "L":
             out += arm(*arms["L"])
     elif p["fingers"] == "shh":
-        tgt = (head_c[0] + 4.6 * f + 0.3, head_c[1] + 6.3)
-        hd = reach(shR, (tgt[0], tgt[1] + 2.8), UPPER_ARM, FOREARM)
+        # fist under the chin, one finger up across the lips
+        mx, my = rot((head_c[0] + 4.6 * f, head_c[1] + 6.3), head_c, p["tilt"])
+        hd = reach(shR, (mx + 0.4, my + 5.8), UPPER_ARM, FOREARM)
         el = ik(shR, hd, UPPER_ARM, FOREARM, 1)
         out += limb(shR, el, hd, 3.6, SHIRT, SHIRT_SHADE)
         out.append('<circle cx="%s" cy="%s" r="2.5" fill="%s" stroke="%s" '
                    'stroke-width="1"/>' % (f2(hd[0]), f2(hd[1]), SKIN, INK))
-        out.append('<path d="M%s,%s L%s,%s" stroke="%s" stroke-width="2.6" '
-                   'stroke-linecap="round"/>' % (f2(hd[0]), f2(hd[1]), f2(tgt[0]),
-                                                 f2(tgt[1] - 2.2), INK))
+        out.append('<path d="M%s,%s L%s,%s" stroke="%s" stroke-width="2.7" '
+                   'stroke-linecap="round"/>' % (f2(mx), f2(hd[1] - 1.5), f2(mx), f2(my - 0.4), INK))
         out.append('<path d="M%s,%s L%s,%s" stroke="%s" stroke-width="1.2" '
-                   'stroke-linecap="round"/>' % (f2(hd[0]), f2(hd[1]), f2(tgt[0]),
-                                                 f2(tgt[1] - 2.2), SKIN))
+                   'stroke-linecap="round"/>' % (f2(mx), f2(hd[1] - 1.5), f2(mx), f2(my - 0.4), SKIN))
         if near_arm == "L":
             out += arm(*arms["L"])
     elif not p["arm_under_head"]:

@@ -153,7 +153,7 @@ def f01():
 
 def f02():
     p = pose(x=92, y=GY, face=0.0, hip=(0.0, -18.5), fingers="shh",
-             eyes="half", look=(0.0, 0.3), brows=-0.2, mouth="shh", tilt=-4,
+             eyes="open", look=(0.0, 0.2), brows=0.7, mouth="shh", tilt=-4,
              handL=(-10.0, -15.0))
     out = room_before() + closed_door()
     out += shadow(92, GY, 11)
