@@ -104,6 +104,8 @@ def room(picture_tilt=0.0, scorch=0.0):
     out.append('<path d="M%d,%d L%d,%d L%d,%d" fill="none" stroke="%s" stroke-width="0.8"/>'
                % (px + 6, py - 3, px + pw // 2, py - 8, px + pw - 6, py - 3, INK))
     out.append('<circle cx="%d" cy="%d" r="1.3" fill="%s"/>' % (px + pw // 2, py - 8, INK))
+    out.append('<rect x="%d" y="%d" width="%d" height="%d" rx="2" fill="#5a3a1c" '
+               'opacity="0.13"/>' % (px, py, pw + 6, ph + 6))
     out.append('<rect x="%d" y="%d" width="%d" height="%d" rx="2" fill="#9b6a3a" '
                'stroke="%s" stroke-width="1"/>' % (px - 3, py - 3, pw + 6, ph + 6, INK))
     out.append('<rect x="%d" y="%d" width="%d" height="%d" fill="#bfe6f5"/>'
@@ -238,6 +240,9 @@ def doorway_back():
 
 def door_frame(scorched=False):
     out = []
+    # the casing stands off the wall a little: a soft drop shadow
+    out.append('<path d="M%d,%d L%d,%d L%d,%d L%d,%d Z" fill="#5a3a1c" opacity="0.13"/>'
+               % (DX1 + 6, DY0 - 4, DX1 + 9, DY0 - 1, DX1 + 9, FLOOR, DX1 + 6, FLOOR))
     # casing around the opening
     out.append('<path d="M%d,%d L%d,%d L%d,%d L%d,%d L%d,%d L%d,%d L%d,%d L%d,%d Z" '
                'fill="%s" stroke="%s" stroke-width="1" stroke-linejoin="round" '
