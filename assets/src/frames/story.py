@@ -578,6 +578,15 @@ def banner():
     p = pose(x=19, y=62, s=0.85, face=0.45, eyes="open", look=(1.0, -0.2),
              mouth="grin", brows=0.3, handR=(17.0, -33.0), elbowR=-1)
     out.append(H.draw(p))
-    out += S.lettering("Заходите на сайт автора!", 132, 26.5, 12.4, "#ffe14a", "#e2453b",
-                       -2, spacing=0.2, family=S.FONT + " Condensed")
+    # small lettering stays legible with a white halo rather than a fat outline
+    common = ('font-family="%s Condensed" font-weight="bold" font-size="13" '
+              'text-anchor="middle"' % S.FONT)
+    text = "Заходите на сайт автора!"
+    out.append('<g transform="translate(132,26) rotate(-2)">')
+    out.append('<text x="0.9" y="1.1" %s fill="%s" stroke="%s" stroke-width="3" '
+               'stroke-linejoin="round" opacity="0.35">%s</text>' % (common, H.INK, H.INK, text))
+    out.append('<text x="0" y="0" %s fill="#ffffff" stroke="#ffffff" stroke-width="3" '
+               'stroke-linejoin="round">%s</text>' % (common, text))
+    out.append('<text x="0" y="0" %s fill="#d8262a">%s</text>' % (common, text))
+    out.append('</g>')
     return svg(out, w=w, h=h)
