@@ -51,6 +51,9 @@ def defs():
     out.append('<radialGradient id="scorch" cx="0.5" cy="0.5" r="0.5">'
                '<stop offset="0.55" stop-color="#3b3230" stop-opacity="0.75"/>'
                '<stop offset="1" stop-color="#3b3230" stop-opacity="0"/></radialGradient>')
+    out.append('<radialGradient id="labglow" cx="0.5" cy="0.5" r="0.5">'
+               '<stop offset="0" stop-color="#7be25c" stop-opacity="0.55"/>'
+               '<stop offset="1" stop-color="#7be25c" stop-opacity="0"/></radialGradient>')
     out.append('<clipPath id="doorway"><rect x="%d" y="%d" width="%d" height="%d"/>'
                '</clipPath>' % (DX0, DY0, DW, DH))
     out.append('</defs>')
@@ -232,10 +235,36 @@ def sign_plate(a):
     return out
 
 
-def doorway_back():
-    """The dark room behind the door."""
-    return ['<rect x="%d" y="%d" width="%d" height="%d" fill="url(#inside)"/>'
-            % (DX0, DY0, DW, DH)]
+def doorway_back(glimpse=False):
+    """The dark room behind the door. With glimpse, what the sign was
+    about: a table of bubbling flasks, lit only by their own glow."""
+    out = ['<rect x="%d" y="%d" width="%d" height="%d" fill="url(#inside)"/>'
+           % (DX0, DY0, DW, DH)]
+    if not glimpse:
+        return out
+    out.append('<g clip-path="url(#doorway)">')
+    out.append('<ellipse cx="174" cy="104" rx="20" ry="14" fill="url(#labglow)"/>')
+    # table far back in the room
+    out.append('<rect x="158" y="112" width="32" height="3" fill="#4a3a48" stroke="#15101a" '
+               'stroke-width="0.8"/>')
+    out.append('<path d="M161,115 L161,128 M187,115 L187,128" stroke="#3a2e3a" '
+               'stroke-width="2"/>')
+    # round flask, green
+    out.append('<path d="M172,98 L172,103 Q166,105 166,108.5 Q166,112 171.5,112 L174.5,112 '
+               'Q180,112 180,108.5 Q180,105 174,103 L174,98 Z" fill="#79e35a" '
+               'stroke="#15101a" stroke-width="0.9" stroke-linejoin="round"/>')
+    out.append('<circle cx="171" cy="107" r="1.2" fill="#d8ffc8"/>')
+    out.append('<circle cx="173.4" cy="94.5" r="1.3" fill="none" stroke="#9cf07e" '
+               'stroke-width="0.7"/>')
+    out.append('<circle cx="172" cy="90.5" r="0.9" fill="none" stroke="#9cf07e" '
+               'stroke-width="0.6"/>')
+    # tall tube, pink
+    out.append('<path d="M183,101 L183,111 Q183,112.5 184.5,112.5 Q186,112.5 186,111 '
+               'L186,101 Z" fill="#ff6fa8" stroke="#15101a" stroke-width="0.8"/>')
+    out.append('<rect x="182.2" y="100" width="4.6" height="1.4" fill="#8a8090" '
+               'stroke="#15101a" stroke-width="0.5"/>')
+    out.append('</g>')
+    return out
 
 
 def door_frame(scorched=False):

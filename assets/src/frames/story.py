@@ -200,7 +200,7 @@ def f10():
 
 
 def open_door(angle, hero_svg_inside=None):
-    out = S.doorway_back()
+    out = S.doorway_back(glimpse=True)
     if hero_svg_inside:
         out.append('<g clip-path="url(#doorway)">')
         out += hero_svg_inside
