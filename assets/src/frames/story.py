@@ -508,7 +508,7 @@ def f_getup(i):
         p = sitting(**base)
     else:
         p = pose(x=LAND_X, y=GY, **base)
-    out = blasted_room(8 + i) + doorway_smoke(6.0 + i * 0.8)
+    out = blasted_room(8 + i) + doorway_smoke(6.0 + i * 1.2)
     out += shadow(LAND_X, GY, 13, 0.25)
     hx, hy = H.head_top(p)
     if g.get("stars"):
@@ -526,7 +526,8 @@ def f40():
     p = pose(x=LAND_X, y=GY, face=0.0, tilt=-7, eyes="open", look=(0.0, 0.2),
              mouth="grin", brows=0.6, scratch=True, handL=(-10.0, -15.0), soot=1.0,
              frazzle=1.0)
-    out = blasted_room(16) + doorway_smoke(13.0)
+    out = blasted_room(16) + doorway_smoke(15.0)
+    out += wisps(166, 52, 2)
     out += shadow(LAND_X, GY, 13, 0.25)
     out.append(H.draw(p))
     out += S.lettering("КОНЕЦ", 118, 32, 26, "#ffe14a", "#3a8fd8", -3, spacing=1)
