@@ -299,6 +299,13 @@ def f_tremble(i):
     if i >= 3:
         out += S.smoke_puff(S.DX0 + 8, S.FLOOR + 2, 3 + i, alpha=0.8)
         out += S.smoke_puff(S.DX1 - 6, S.FLOOR + 1, 2 + i, alpha=0.7)
+    if i < 3:
+        # muffled bubbling from behind the door
+        words = ("буль…", "буль-буль…", "БУЛЬ-БУЛЬ!")[i]
+        out.append('<text x="%d" y="%d" font-family="%s" font-weight="bold" font-size="%s" '
+                   'text-anchor="middle" fill="#3f8a3a" transform="rotate(%d,%d,%d)">%s</text>'
+                   % (164, 34 - i, S.FONT, f2(7.5 + 1.2 * i), -5 + 4 * i,
+                      164, 34 - i, words))
     if i == 4:
         out += S.lettering("!", S.DX1 + 20, 60, 16, "#ffffff", "#e2453b", 12)
     return out, cam
