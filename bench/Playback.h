@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class BenchApplication;
+class QWidget;
+class frmMain;
+
+// One playback, tick by tick: when each timeout was dispatched and what the event loop did
+// between it and the next.
+struct PlaybackRecord
+{
+    std::int64_t playNs = 0; // just before the click on Play, or the bare timer's start
+    std::vector<std::int64_t> ticksNs;
+    std::int64_t lastPaintNs = 0; // end of the repaint after the last tick; 0 for a bare timer
+    double cpuSeconds = 0.0;
+    // Per tick, up to the next one: outermost dispatches (the tick, the repaint it causes).
+    std::vector<double> workUs;
+    std::vector<double> paintedPixels;
+    std::vector<int> paintEvents;
+    std::vector<bool> frameChanged;
+
+    double wallSeconds() const; // Play to the last tick
+    std::vector<double> latenessMs() const; // each tick against the 20 ms grid from Play
+    int ticksLost() const; // grid slots that passed with no tick
+};
+
+// Time with nothing to do, and what woke the process meanwhile.
+struct IdleRecord
+{
+    long timerEvents = 0; // timer events dispatched to anything but the benchmark's own
+    long wakeUps = 0;     // voluntary context switches, less the one that ends the interval
+};
+
+namespace Playback {
+
+// A fresh player window, shown; `ticks` of playback from a real click on Play (Pause after
+// them when that is before the end).
+PlaybackRecord runPlayer(BenchApplication &app, int ticks);
+
+// A bare 20 ms precise QTimer for `ticks` timeouts: the floor the toolkit sets.
+PlaybackRecord runBareTimer(BenchApplication &app, int ticks);
+
+// Runs the event loop for `ms` and counts what wakes the process.
+IdleRecord idleFor(BenchApplication &app, int ms);
+
+// A left click in the middle of one of the window's controls, through the window system.
+void click(frmMain &window, const char *controlName);
+
+// Shows the window and waits until it is on screen and painted.
+bool showAndSettle(QWidget &window);
+
+// Runs the event loop for `ms`.
+void spin(int ms);
+
+} // namespace Playback

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+// What the process itself can tell about its time, CPU and memory, read straight from the kernel.
+namespace Probes {
+
+// CLOCK_MONOTONIC in nanoseconds: one clock for the whole machine, so a child's figure can be
+// set against the moment its parent started it.
+std::int64_t nowNs();
+
+// CPU time of every thread of this process, user and system.
+double processCpuSeconds();
+
+// Peak resident memory (VmHWM) in KiB.
+long peakResidentKiB();
+
+// Voluntary context switches of every thread: each one is a sleep that some wake-up ended.
+long voluntarySwitches();
+
+} // namespace Probes
