@@ -1,5 +1,7 @@
 #include "PictureBox.h"
 
+#include <QHideEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -41,6 +43,15 @@ void PictureBox::showEvent(QShowEvent *event)
     QFrame::showEvent(event);
 }
 
+void PictureBox::hideEvent(QHideEvent *event)
+{
+    // Only what is on screen stays decoded: the cartoon shows its frames one at a time, so
+    // keeping each one after it has gone would hold all 41 by the end.
+    if (!event->spontaneous())
+        releasePicture();
+    QFrame::hideEvent(event);
+}
+
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
@@ -68,6 +79,13 @@ void PictureBox::loadPicture()
     if (m_pictureLoaded || m_picturePath.isEmpty())
         return;
     m_pictureLoaded = true;
-    m_pixmap = QPixmap(m_picturePath);
+    // Through QImage, not QPixmap(path): QPixmap's cache would keep every picture ever shown.
+    m_pixmap = QPixmap::fromImage(QImage(m_picturePath));
     update();
+}
+
+void PictureBox::releasePicture()
+{
+    m_pixmap = QPixmap();
+    m_pictureLoaded = false;
 }

@@ -15,7 +15,8 @@ public:
 
     explicit PictureBox(QWidget *parent = nullptr);
 
-    // The picture is decoded the first time the box is shown, so hidden frames cost nothing.
+    // The picture is decoded when the box is shown and let go when it is hidden, so hidden
+    // frames cost nothing.
     void setPicturePath(const QString &path);
     QString picturePath() const { return m_picturePath; }
     QPixmap pixmap() const { return m_pixmap; }
@@ -30,12 +31,14 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void loadPicture();
+    void releasePicture();
 
     QString m_picturePath;
     QPixmap m_pixmap;
