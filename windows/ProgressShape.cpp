@@ -4,30 +4,45 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 ProgressShape::ProgressShape(const QColor &colour, QWidget *parent)
     : QWidget(parent)
     , m_colour(colour)
 {
+    // The fill grows from the left, so a wider widget only needs its new columns painted.
+    setAttribute(Qt::WA_StaticContents);
 }
 
 void ProgressShape::setWidthTwips(float twips)
 {
     if (twips == m_widthTwips)
         return;
+    const double filledBefore = filledPixels();
     m_widthTwips = twips;
     // The widget covers whole pixels; paintEvent fills it to the nearest device pixel.
     const double pixels = twips / Layout::kTwipsPerPixel;
     resize(static_cast<int>(std::ceil(pixels)), height());
     setVisible(pixels > 0.0);
-    update();
+
+    // Most ticks move the bar by less than a device pixel: then there is nothing to repaint.
+    const double filledAfter = filledPixels();
+    if (filledAfter != filledBefore) {
+        const int left = static_cast<int>(std::floor(std::min(filledBefore, filledAfter)));
+        const int right = static_cast<int>(std::ceil(std::max(filledBefore, filledAfter)));
+        update(left, 0, right - left, height());
+    }
 }
 
 void ProgressShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.fillRect(QRectF(0.0, 0.0, filledPixels(), height()), m_colour);
+}
+
+double ProgressShape::filledPixels() const
+{
     const double ratio = devicePixelRatioF();
-    const double pixels = std::round(m_widthTwips / Layout::kTwipsPerPixel * ratio) / ratio;
-    painter.fillRect(QRectF(0.0, 0.0, pixels, height()), m_colour);
+    return std::round(m_widthTwips / Layout::kTwipsPerPixel * ratio) / ratio;
 }

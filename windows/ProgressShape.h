@@ -18,6 +18,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The filled width in logical pixels, rounded to whole device pixels.
+    double filledPixels() const;
+
     QColor m_colour;
     float m_widthTwips = 0.0F;
 };
