@@ -5,10 +5,12 @@
 #include "Playback.h"
 #include "PlaybackEngine.h"
 #include "Probes.h"
+#include "UiFont.h"
 #include "frmMain.h"
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTimer>
@@ -23,8 +25,10 @@ namespace {
 
 const QString kStartupPlayer = QStringLiteral("startup-player");
 const QString kStartupBare = QStringLiteral("startup-bare");
+const QString kStartupText = QStringLiteral("startup-text");
 const QString kMemoryPlayer = QStringLiteral("memory-player");
 const QString kMemoryBare = QStringLiteral("memory-bare");
+const QString kMemoryText = QStringLiteral("memory-text");
 
 // Where the start-up time goes: each step's end on the machine-wide clock.
 void printMoment(const char *key)
@@ -48,12 +52,18 @@ std::unique_ptr<frmMain> startLikeTheProgram()
     return window;
 }
 
-// A window of the player's size with nothing in it: what Qt costs before the program does anything.
-std::unique_ptr<QWidget> startBare()
+// A window of the player's size with nothing in it: what Qt costs before the program does
+// anything; with `text`, one label in the player's font, which is what Qt costs to show any text.
+std::unique_ptr<QWidget> startBare(bool text = false)
 {
     auto window = std::make_unique<QWidget>();
     window->setFixedSize(224, 259);
     window->setWindowTitle(QStringLiteral("bare"));
+    if (text) {
+        auto *label = new QLabel(QString::fromLatin1(PlaybackEngine::kStartLengthText), window.get());
+        label->setFont(UiFont::font(UiFont::Weight::Regular));
+        label->setGeometry(140, 234, 75, 19);
+    }
     printMoment("built-ns");
     window->show();
     printMoment("shown-ns");
@@ -123,6 +133,10 @@ int runIfChild(int &argc, char **argv)
         std::unique_ptr<QWidget> window;
         return firstPaint(app, [&] { window = startBare(); return window.get(); });
     }
+    if (mode == kStartupText) {
+        std::unique_ptr<QWidget> window;
+        return firstPaint(app, [&] { window = startBare(true); return window.get(); });
+    }
     if (mode == kMemoryPlayer) {
         // Playback::runPlayer builds its own window the way the program does.
         QApplication::setWindowIcon(QIcon(Artwork::iconPath()));
@@ -132,8 +146,8 @@ int runIfChild(int &argc, char **argv)
         printPeak(record.cpuSeconds);
         return 0;
     }
-    if (mode == kMemoryBare) {
-        std::unique_ptr<QWidget> window = startBare();
+    if (mode == kMemoryBare || mode == kMemoryText) {
+        std::unique_ptr<QWidget> window = startBare(mode == kMemoryText);
         Playback::showAndSettle(*window);
         const PlaybackRecord record = Playback::runBareTimer(app, ticksFromEnvironment());
         printPeak(record.cpuSeconds);

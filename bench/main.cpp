@@ -184,40 +184,49 @@ void startup(const Options &options)
 {
     std::printf("\n2. Start-up: process start to the end of the first paint, %d runs each, alternating\n",
                 options.startups);
-    StartupSteps player;
-    StartupSteps bare;
+    const QStringList modes = {QStringLiteral("startup-player"), QStringLiteral("startup-bare"),
+                               QStringLiteral("startup-text")};
+    QMap<QString, StartupSteps> steps;
     for (int run = 0; run < options.startups; ++run) {
-        for (const bool isPlayer : {true, false}) {
-            const QMap<QString, double> figures =
-                Children::run(isPlayer ? QStringLiteral("startup-player") : QStringLiteral("startup-bare"), 0);
+        for (const QString &mode : modes) {
+            const QMap<QString, double> figures = Children::run(mode, 0);
             if (figures.contains(QStringLiteral("first-paint-ns")))
-                addStartup(isPlayer ? player : bare, figures);
+                addStartup(steps[mode], figures);
         }
     }
-    printStartup("player (as app/main.cpp)", player);
-    printStartup("bare window, same size", bare);
-    std::printf("  ratio of medians: %.3f (target at most 1.3)\n",
-                Stats::median(bare.total) > 0 ? Stats::median(player.total) / Stats::median(bare.total) : 0.0);
+    printStartup("player (as app/main.cpp)", steps[modes[0]]);
+    printStartup("bare window, same size", steps[modes[1]]);
+    printStartup("bare window + one label", steps[modes[2]]);
+    const auto ratio = [&](const QString &floor) {
+        const double of = Stats::median(steps[floor].total);
+        return of > 0 ? Stats::median(steps[modes[0]].total) / of : 0.0;
+    };
+    std::printf("  ratio of medians: %.3f to the bare window (target at most 1.3), %.3f to the window with a label\n",
+                ratio(modes[1]), ratio(modes[2]));
 }
 
 void memory(const Options &options)
 {
     std::printf("\n3. Peak resident memory (VmHWM) through a playback of %d ticks, %d runs each\n",
                 options.memoryTicks, options.memoryRuns);
-    std::vector<double> player;
-    std::vector<double> bare;
+    const QStringList modes = {QStringLiteral("memory-player"), QStringLiteral("memory-bare"),
+                               QStringLiteral("memory-text")};
+    QMap<QString, std::vector<double>> peaks;
     for (int run = 0; run < options.memoryRuns; ++run) {
-        for (const bool isPlayer : {true, false}) {
-            const QMap<QString, double> figures = Children::run(
-                isPlayer ? QStringLiteral("memory-player") : QStringLiteral("memory-bare"), options.memoryTicks);
+        for (const QString &mode : modes) {
+            const QMap<QString, double> figures = Children::run(mode, options.memoryTicks);
             if (figures.contains(QStringLiteral("peak-kib")))
-                (isPlayer ? player : bare).push_back(figures.value(QStringLiteral("peak-kib")));
+                peaks[mode].push_back(figures.value(QStringLiteral("peak-kib")));
         }
     }
-    const double extra = (Stats::median(player) - Stats::median(bare)) / 1024.0;
-    std::printf("  %-28s median %8.0f KiB\n", "player, whole playback", Stats::median(player));
-    std::printf("  %-28s median %8.0f KiB\n", "bare window + bare timer", Stats::median(bare));
-    std::printf("  player - bare: %+.2f MiB (target at most +8 MiB)\n", extra);
+    const double player = Stats::median(peaks[modes[0]]);
+    const double bare = Stats::median(peaks[modes[1]]);
+    const double text = Stats::median(peaks[modes[2]]);
+    std::printf("  %-34s median %8.0f KiB\n", "player, whole playback", player);
+    std::printf("  %-34s median %8.0f KiB\n", "bare window + bare timer", bare);
+    std::printf("  %-34s median %8.0f KiB\n", "bare window + one label + timer", text);
+    std::printf("  player - bare: %+.2f MiB (target at most +8 MiB); player - window with a label: %+.2f MiB\n",
+                (player - bare) / 1024.0, (player - text) / 1024.0);
 }
 
 IdleRecord idleOf(BenchApplication &app, const Options &options)
