@@ -1,0 +1,292 @@
+// Long use without growth: the About dialog opened and closed a thousand times and a hundred
+// whole playbacks, with the live objects counted and the memory printed before and after.
+#include "FrameSchedule.h"
+#include "PictureBox.h"
+#include "PlaybackEngine.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+#include <QWindow>
+
+#include <atomic>
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+// Qt's table of debugging hooks (qhooks_p.h), called as every QObject is made and destroyed;
+// the only way to count all of them, parented or not.
+extern Q_CORE_EXPORT quintptr qtHookData[];
+QT_END_NAMESPACE
+
+namespace {
+
+constexpr int kAddObjectHook = 3;
+constexpr int kRemoveObjectHook = 4;
+
+std::atomic<long> g_liveObjects{0};
+
+void objectMade(QObject *) { ++g_liveObjects; }
+void objectGone(QObject *) { --g_liveObjects; }
+
+// Resident memory in KiB, as the kernel counts it.
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    static const QRegularExpression rss(QStringLiteral("^VmRSS:\\s+(\\d+) kB"),
+                                        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = rss.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLong() : -1;
+}
+
+struct Census
+{
+    long objects = 0;
+    qsizetype widgets = 0;
+    qsizetype children = 0;
+    long rssKiB = 0;
+};
+
+// Delivers the timer's ticks on demand and holds back its own, so a playback takes no time.
+class TickGate : public QObject
+{
+public:
+    explicit TickGate(QTimer *timer)
+        : m_timer(timer)
+    {
+        timer->installEventFilter(this);
+    }
+
+    bool tick()
+    {
+        if (!m_timer->isActive())
+            return false;
+        m_open = true;
+        QTimerEvent event(m_timer->timerId());
+        QCoreApplication::sendEvent(m_timer, &event);
+        m_open = false;
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return watched == m_timer && event->type() == QEvent::Timer && !m_open;
+    }
+
+private:
+    QTimer *m_timer;
+    bool m_open = false;
+};
+
+// The offscreen platform says each time that it cannot raise or grab; a thousand times over.
+QtMessageHandler g_previousHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("does not support raise()"))
+        || message.contains(QLatin1String("does not support grabbing"))
+        || message.contains(QLatin1String("does not support activateWindow()")))
+        return;
+    g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+class TestEndurance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void aboutOpenedAndClosedAThousandTimes();
+    void aHundredWholePlaybacks();
+
+private:
+    Census census() const;
+    void settle() const;
+    void print(const char *what, const Census &before, const Census &after, int cycles) const;
+    frmAbout *openAbout();
+    void closeAbout(frmAbout *about, int how);
+    void click(const char *button);
+    bool playToTheEnd();
+
+    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<TickGate> m_gate;
+    quintptr m_previousAdd = 0;
+    quintptr m_previousRemove = 0;
+};
+
+void TestEndurance::initTestCase()
+{
+    m_previousAdd = qtHookData[kAddObjectHook];
+    m_previousRemove = qtHookData[kRemoveObjectHook];
+    QVERIFY2(!m_previousAdd && !m_previousRemove, "another tool already counts objects");
+    qtHookData[kAddObjectHook] = reinterpret_cast<quintptr>(&objectMade);
+    qtHookData[kRemoveObjectHook] = reinterpret_cast<quintptr>(&objectGone);
+    g_previousHandler = qInstallMessageHandler(quietHandler);
+}
+
+void TestEndurance::cleanupTestCase()
+{
+    qInstallMessageHandler(g_previousHandler);
+    qtHookData[kAddObjectHook] = m_previousAdd;
+    qtHookData[kRemoveObjectHook] = m_previousRemove;
+}
+
+void TestEndurance::init()
+{
+    m_window = std::make_unique<frmMain>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto *timer = m_window->findChild<QTimer *>(QStringLiteral("tmrTimer"));
+    QVERIFY(timer);
+    m_gate = std::make_unique<TickGate>(timer);
+}
+
+void TestEndurance::cleanup()
+{
+    m_gate.reset();
+    m_window.reset();
+    settle();
+}
+
+Census TestEndurance::census() const
+{
+    // Qt paints big pictures on pooled threads that come and go on their own; let them go.
+    QThreadPool::globalInstance()->waitForDone();
+    return {g_liveObjects.load(), QApplication::allWidgets().size(),
+            m_window->findChildren<QObject *>().size(), residentKiB()};
+}
+
+void TestEndurance::settle() const
+{
+    // What the event loop would do between two clicks: paint, and delete what was closed.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestEndurance::print(const char *what, const Census &before, const Census &after,
+                          int cycles) const
+{
+    qInfo("%s: %d cycles; live QObjects %ld -> %ld, widgets %lld -> %lld, children of the "
+          "main window %lld -> %lld; resident memory %ld KiB -> %ld KiB (%+.2f KiB a cycle)",
+          what, cycles, before.objects, after.objects, static_cast<long long>(before.widgets),
+          static_cast<long long>(after.widgets), static_cast<long long>(before.children),
+          static_cast<long long>(after.children), before.rssKiB, after.rssKiB,
+          double(after.rssKiB - before.rssKiB) / cycles);
+}
+
+frmAbout *TestEndurance::openAbout()
+{
+    QWindow *window = m_window->windowHandle();
+    QTest::mouseClick(window, Qt::RightButton, {}, QPoint(100, 80));
+    auto *menu = m_window->findChild<QMenu *>(QStringLiteral("mnuPopup"));
+    if (!menu || !menu->isVisible() || menu->actions().isEmpty())
+        return nullptr;
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                      menu->actionGeometry(menu->actions().first()).center());
+    settle();
+    const QList<frmAbout *> open = m_window->findChildren<frmAbout *>();
+    return open.size() == 1 && open.first()->isVisible() ? open.first() : nullptr;
+}
+
+void TestEndurance::closeAbout(frmAbout *about, int how)
+{
+    QWindow *dialog = about->windowHandle();
+    switch (how % 3) {
+    case 0:
+        if (auto *ok = about->findChild<QPushButton *>(QStringLiteral("Command1")))
+            QTest::mouseClick(dialog, Qt::LeftButton, {}, ok->geometry().center());
+        break;
+    case 1:
+        QTest::keyClick(dialog, Qt::Key_Enter);
+        break;
+    default:
+        dialog->close(); // the title bar's close button
+        break;
+    }
+    settle();
+}
+
+void TestEndurance::click(const char *button)
+{
+    auto *target = m_window->findChild<PictureBox *>(QLatin1String(button));
+    QVERIFY(target);
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, target->geometry().center());
+}
+
+bool TestEndurance::playToTheEnd()
+{
+    click("imgPlay");
+    for (int tick = 1; m_gate->tick(); ++tick)
+        if (tick % 10 == 0)
+            settle(); // let it paint now and then, as it would on screen
+    settle();
+    const PlaybackEngine &engine = m_window->engine();
+    return engine.frame() == FrameSchedule::kLastFrame
+           && engine.tickCount() == PlaybackEngine::kTotalTicks;
+}
+
+void TestEndurance::aboutOpenedAndClosedAThousandTimes()
+{
+    constexpr int kWarmUp = 20;
+    constexpr int kCycles = 1000;
+    // The first few showings load fonts, pictures and the style's caches once for good.
+    for (int cycle = 0; cycle < kWarmUp; ++cycle) {
+        QPointer<frmAbout> about = openAbout();
+        QVERIFY(about);
+        closeAbout(about, cycle);
+        QVERIFY(about.isNull());
+    }
+    const Census before = census();
+    for (int cycle = 0; cycle < kCycles; ++cycle) {
+        QPointer<frmAbout> about = openAbout();
+        QVERIFY2(about, qPrintable(QStringLiteral("cycle %1 showed no dialog").arg(cycle)));
+        closeAbout(about, cycle);
+        QVERIFY2(about.isNull(), qPrintable(QStringLiteral("cycle %1 kept it").arg(cycle)));
+    }
+    const Census after = census();
+    print("About dialog", before, after, kCycles);
+    QCOMPARE(after.objects, before.objects);
+    QCOMPARE(after.widgets, before.widgets);
+    QCOMPARE(after.children, before.children);
+}
+
+void TestEndurance::aHundredWholePlaybacks()
+{
+    constexpr int kWarmUp = 3;
+    constexpr int kPlaybacks = 100;
+    for (int playback = 0; playback < kWarmUp; ++playback)
+        QVERIFY(playToTheEnd());
+    const Census before = census();
+    for (int playback = 0; playback < kPlaybacks; ++playback) {
+        // Half of them go through Stop first; the others rely on Play starting over at the end.
+        if (playback % 2 == 1) {
+            click("imgStop");
+            QCOMPARE(m_window->engine().tickCount(), 0);
+        }
+        QVERIFY2(playToTheEnd(), qPrintable(QStringLiteral("playback %1").arg(playback)));
+    }
+    const Census after = census();
+    print("Whole playbacks", before, after, kPlaybacks);
+    QCOMPARE(after.objects, before.objects);
+    QCOMPARE(after.widgets, before.widgets);
+    QCOMPARE(after.children, before.children);
+}
+
+QTEST_MAIN(TestEndurance)
+#include "tst_endurance.moc"

@@ -1,0 +1,119 @@
+// Closing the main window ends the program with exit code 0, whatever is going on. Each case
+// runs in a child process, this same binary started again in a child mode, so that the real
+// QApplication::exec() has to return on its own.
+#include "PictureBox.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char *kChildMode = "KAVARDASHKA_SHUTDOWN_CHILD";
+constexpr const char *kClosing = "child: closing the main window";
+// Long enough for the timer to tick a few times before the close.
+constexpr int kPlayBeforeCloseMs = 300;
+// Not a measure of speed: only a child that never ends is waited for this long.
+constexpr int kChildTimeoutMs = 60000;
+
+enum ChildFailure { kNotExposed = 2, kNotPlaying = 3, kNoDialog = 4 };
+
+int childMain(int argc, char *argv[], const QByteArray &mode)
+{
+    QApplication app(argc, argv);
+    frmMain window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return kNotExposed;
+    QWindow *handle = window.windowHandle();
+
+    if (mode.contains("playing")) {
+        auto *play = window.findChild<PictureBox *>(QStringLiteral("imgPlay"));
+        QTest::mouseClick(handle, Qt::LeftButton, {}, play->geometry().center());
+        if (!window.findChild<QTimer *>(QStringLiteral("tmrTimer"))->isActive())
+            return kNotPlaying;
+    }
+    if (mode.contains("about")) {
+        QTest::mouseClick(handle, Qt::RightButton, {}, QPoint(100, 80));
+        auto *menu = window.findChild<QMenu *>(QStringLiteral("mnuPopup"));
+        if (menu->isVisible())
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                              menu->actionGeometry(menu->actions().value(0)).center());
+        auto *about = window.findChild<frmAbout *>();
+        if (!about || !about->isVisible())
+            return kNoDialog;
+    }
+
+    // What the title bar's close button does, once the event loop runs.
+    QTimer::singleShot(kPlayBeforeCloseMs, &window, [handle] {
+        std::printf("%s\n", kClosing);
+        std::fflush(stdout);
+        handle->close();
+    });
+    return QApplication::exec();
+}
+
+} // namespace
+
+class TestShutdown : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void closingTheMainWindowEndsTheProgram_data();
+    void closingTheMainWindowEndsTheProgram();
+};
+
+void TestShutdown::closingTheMainWindowEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("at rest") << "rest";
+    QTest::newRow("while playing") << "playing";
+    QTest::newRow("with the About dialog open") << "about";
+    QTest::newRow("while playing with the About dialog open") << "playing+about";
+}
+
+void TestShutdown::closingTheMainWindowEndsTheProgram()
+{
+    QFETCH(QString, mode);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kChildMode), mode);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+
+    const bool ended = child.waitForFinished(kChildTimeoutMs);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+    const QString report = QStringLiteral("exit code %1\n--- stdout\n%2--- stderr\n%3")
+                               .arg(child.exitCode()).arg(output, errors);
+    QVERIFY2(ended, qPrintable(QStringLiteral("still running after the close\n") + report));
+    QVERIFY2(output.contains(QLatin1String(kClosing)), qPrintable(report));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit, qPrintable(report));
+    QVERIFY2(child.exitCode() == 0, qPrintable(report));
+}
+
+int main(int argc, char *argv[])
+{
+    const QByteArray mode = qgetenv(kChildMode);
+    if (!mode.isEmpty())
+        return childMain(argc, argv, mode);
+
+    QApplication app(argc, argv);
+    TestShutdown test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_shutdown.moc"
