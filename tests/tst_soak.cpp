@@ -24,7 +24,6 @@
 #include <QWindow>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
