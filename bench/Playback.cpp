@@ -38,6 +38,7 @@ public:
         : m_app(app), m_timer(timer), m_window(window), m_ticks(ticks), m_record(record)
     {
         m_record.workUs.reserve(static_cast<std::size_t>(ticks));
+        m_record.handlerUs.reserve(static_cast<std::size_t>(ticks));
         app.setEventHook([this](QObject *, QEvent *event) {
             if (event->type() == QEvent::Paint && current() >= 0) {
                 m_record.paintedPixels.back() += regionPixels(static_cast<QPaintEvent *>(event)->region());
@@ -45,7 +46,9 @@ public:
             }
         });
         app.setDispatchHook([this](QObject *receiver, QEvent::Type type, std::int64_t start, std::int64_t end) {
-            if (receiver == m_timer && type == QEvent::Timer) {
+            const bool isTick = receiver == m_timer && type == QEvent::Timer;
+            if (isTick) {
+                m_record.handlerUs.push_back(static_cast<double>(end - start) / 1000.0);
                 m_record.workUs.push_back(0.0);
                 m_record.paintedPixels.push_back(0.0);
                 m_record.paintEvents.push_back(0);

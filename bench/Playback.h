@@ -19,6 +19,7 @@ struct PlaybackRecord
     double cpuSeconds = 0.0;
     // Per tick, up to the next one: outermost dispatches (the tick, the repaint it causes).
     std::vector<double> workUs;
+    std::vector<double> handlerUs; // the timeout's own dispatch: engine and view updates
     std::vector<double> paintedPixels;
     std::vector<int> paintEvents;
     std::vector<bool> frameChanged;

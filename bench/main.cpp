@@ -88,8 +88,9 @@ void printTiming(const char *label, const std::vector<PlaybackRecord> &runs, int
     }
     const std::vector<double> late = pooled(runs, &PlaybackRecord::latenessMs);
     const double ideal = ticks * PlaybackEngine::kTickIntervalMs / 1000.0;
-    std::printf("  %-32s %9.4f s  %+8.2f ms  %7.3f %7.3f %7.3f  %4d",
+    std::printf("  %-32s %9.4f s  %+8.2f ms %+8.2f ms  %7.3f %7.3f %7.3f  %4d",
                 label, Stats::median(wall), (Stats::median(wall) - ideal) * 1000.0,
+                (Stats::maximum(wall) - ideal) * 1000.0,
                 Stats::median(late), Stats::percentile(late, 99), Stats::maximum(late), lost);
     if (missing > 0)
         std::printf("  (%d ticks never came)", missing);
@@ -104,9 +105,10 @@ void tickTiming(BenchApplication &app, const Options &options,
                 options.ticks * PlaybackEngine::kTickIntervalMs / 1000.0);
     std::printf("   %d run(s) of each, alternating; lateness against the 20 ms grid from Play, pooled\n",
                 options.playbacks);
-    std::printf("  %-32s %11s  %11s  %7s %7s %7s  %4s\n", "", "Play->last", "vs ideal",
-                "late50", "late99", "max", "lost");
-    std::printf("  %-32s %11s  %11s  %7s %7s %7s  %4s\n", "", "(median)", "", "ms", "ms", "ms", "");
+    std::printf("  %-32s %11s  %11s %11s  %7s %7s %7s  %4s\n", "", "Play->last", "vs ideal",
+                "worst run", "late50", "late99", "max", "lost");
+    std::printf("  %-32s %11s  %11s %11s  %7s %7s %7s  %4s\n", "", "(median)", "", "vs ideal", "ms", "ms",
+                "ms", "");
 
     for (int run = 0; run < options.playbacks; ++run) {
         playerAtRest.push_back(Playback::runPlayer(app, options.ticks));
@@ -294,9 +296,12 @@ void workPerTick(const std::vector<PlaybackRecord> &player, const std::vector<Pl
     std::vector<double> pixelsChanging;
     std::vector<double> pixelsPlain;
     std::vector<double> paintsPlain;
+    std::vector<double> handlerChanging;
+    std::vector<double> handlerPlain;
     for (const PlaybackRecord &run : player) {
         for (std::size_t tick = 0; tick < run.workUs.size() && tick < run.frameChanged.size(); ++tick) {
             all.push_back(run.workUs[tick]);
+            (run.frameChanged[tick] ? handlerChanging : handlerPlain).push_back(run.handlerUs[tick]);
             if (run.frameChanged[tick]) {
                 changing.push_back(run.workUs[tick]);
                 pixelsChanging.push_back(run.paintedPixels[tick]);
@@ -316,6 +321,8 @@ void workPerTick(const std::vector<PlaybackRecord> &player, const std::vector<Pl
                 Stats::median(changing), Stats::percentile(changing, 99), Stats::maximum(changing), changing.size());
     std::printf("  %-34s median %8.1f us  p99 %8.1f  max %8.1f  (%zu ticks)\n", "player, other ticks",
                 Stats::median(plain), Stats::percentile(plain, 99), Stats::maximum(plain), plain.size());
+    std::printf("  %-34s median %8.1f us on frame-changing ticks, %.1f us on others\n",
+                "  of which the timeout's handler", Stats::median(handlerChanging), Stats::median(handlerPlain));
     std::printf("  %-34s median %8.1f us  p99 %8.1f  max %8.1f\n", "bare QTimer (empty slot)",
                 Stats::median(floor), Stats::percentile(floor, 99), Stats::maximum(floor));
     std::printf("  pixels painted per tick: frame-changing median %.0f, others median %.0f (max %.0f)"
