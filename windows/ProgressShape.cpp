@@ -21,13 +21,13 @@ void ProgressShape::setWidthTwips(float twips)
         return;
     const double filledBefore = filledPixels();
     m_widthTwips = twips;
-    // The widget covers whole pixels; paintEvent fills it to the nearest device pixel.
-    const double pixels = twips / Layout::kTwipsPerPixel;
-    resize(static_cast<int>(std::ceil(pixels)), height());
-    setVisible(pixels > 0.0);
-
-    // Most ticks move the bar by less than a device pixel: then there is nothing to repaint.
     const double filledAfter = filledPixels();
+    // The widget spans the fill, rounded up to whole pixels: most ticks move the bar by less
+    // than a device pixel, and then neither its size nor its picture changes.
+    resize(static_cast<int>(std::ceil(filledAfter)), height());
+    setVisible(twips > 0.0F);
+
+    // Growing repaints only the new columns; a fill that moves inside a pixel needs its strip.
     if (filledAfter != filledBefore) {
         const int left = static_cast<int>(std::floor(std::min(filledBefore, filledAfter)));
         const int right = static_cast<int>(std::ceil(std::max(filledBefore, filledAfter)));
