@@ -14,6 +14,7 @@
 #include <QSysInfo>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -325,8 +326,12 @@ void workPerTick(const std::vector<PlaybackRecord> &player, const std::vector<Pl
                 "  of which the timeout's handler", Stats::median(handlerChanging), Stats::median(handlerPlain));
     std::printf("  %-34s median %8.1f us  p99 %8.1f  max %8.1f\n", "bare QTimer (empty slot)",
                 Stats::median(floor), Stats::percentile(floor, 99), Stats::maximum(floor));
-    std::printf("  pixels painted per tick: frame-changing median %.0f, others median %.0f (max %.0f)"
-                " in %.0f paint event(s)\n", Stats::median(pixelsChanging), Stats::median(pixelsPlain),
+    const auto unpainted = std::count(paintsPlain.begin(), paintsPlain.end(), 0.0);
+    paintsPlain.erase(std::remove(paintsPlain.begin(), paintsPlain.end(), 0.0), paintsPlain.end());
+    pixelsPlain.erase(std::remove(pixelsPlain.begin(), pixelsPlain.end(), 0.0), pixelsPlain.end());
+    std::printf("  pixels painted per tick: frame-changing median %.0f; other ticks: %td of %zu paint"
+                " nothing, the rest median %.0f (max %.0f) in %.0f paint event(s)\n",
+                Stats::median(pixelsChanging), unpainted, plain.size(), Stats::median(pixelsPlain),
                 Stats::maximum(pixelsPlain), Stats::median(paintsPlain));
 }
 
