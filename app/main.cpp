@@ -1,17 +1,15 @@
 #include "Artwork.h"
+#include "Startup.h"
 #include "frmMain.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kavardashka"));
-    QApplication::setApplicationVersion(QStringLiteral(KAVARDASHKA_VERSION));
-    QApplication::setWindowIcon(QIcon(Artwork::iconPath()));
+    Startup::identifyApplication();
 
     // A picture missing from the build would play as a blank cartoon; refuse to start instead.
     const QStringList unreadable = Artwork::unreadable();

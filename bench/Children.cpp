@@ -6,11 +6,11 @@
 #include "Playback.h"
 #include "PlaybackEngine.h"
 #include "Probes.h"
+#include "Startup.h"
 #include "UiFont.h"
 #include "frmMain.h"
 
 #include <QCoreApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -40,8 +40,7 @@ void printMoment(const char *key)
 // The steps of app/main.cpp up to the event loop, so that the child starts as the program does.
 std::unique_ptr<frmMain> startLikeTheProgram()
 {
-    QApplication::setApplicationName(QStringLiteral("kavardashka"));
-    QApplication::setWindowIcon(QIcon(Artwork::iconPath()));
+    Startup::identifyApplication();
     const QStringList unreadable = Artwork::unreadable();
     if (!unreadable.isEmpty())
         qFatal("built-in picture %s cannot be read", qPrintable(unreadable.first()));
@@ -140,7 +139,7 @@ int runIfChild(int &argc, char **argv)
     }
     if (mode == kMemoryPlayer) {
         // Playback::runPlayer builds its own window the way the program does.
-        QApplication::setWindowIcon(QIcon(Artwork::iconPath()));
+        Startup::identifyApplication();
         if (!Artwork::unreadable().isEmpty())
             return 1;
         const PlaybackRecord record = Playback::runPlayer(app, ticksFromEnvironment());
