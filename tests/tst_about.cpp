@@ -1,6 +1,7 @@
 #include "AuthorLinks.h"
 #include "ClickLabel.h"
 #include "PictureBox.h"
+#include "UrlCatcher.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
@@ -16,18 +17,6 @@
 #include <QWindow>
 
 #include <memory>
-
-// Catches what would be handed to the desktop's browser or mail program.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QStringList urls;
-
-public slots:
-    void handle(const QUrl &url) { urls << url.toString(); }
-};
 
 class TestAbout : public QObject
 {

@@ -3,6 +3,7 @@
 #include "FrameSchedule.h"
 #include "PictureBox.h"
 #include "PlaybackEngine.h"
+#include "TickGate.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
@@ -54,38 +55,6 @@ struct Census
     qsizetype widgets = 0;
     qsizetype children = 0;
     long rssKiB = 0;
-};
-
-// Delivers the timer's ticks on demand and holds back its own, so a playback takes no time.
-class TickGate : public QObject
-{
-public:
-    explicit TickGate(QTimer *timer)
-        : m_timer(timer)
-    {
-        timer->installEventFilter(this);
-    }
-
-    bool tick()
-    {
-        if (!m_timer->isActive())
-            return false;
-        m_open = true;
-        QTimerEvent event(m_timer->timerId());
-        QCoreApplication::sendEvent(m_timer, &event);
-        m_open = false;
-        return true;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        return watched == m_timer && event->type() == QEvent::Timer && !m_open;
-    }
-
-private:
-    QTimer *m_timer;
-    bool m_open = false;
 };
 
 // The offscreen platform says each time that it cannot raise or grab; a thousand times over.

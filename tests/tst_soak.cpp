@@ -7,6 +7,8 @@
 #include "PictureBox.h"
 #include "PlaybackEngine.h"
 #include "ProgressShape.h"
+#include "TickGate.h"
+#include "UrlCatcher.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
@@ -75,52 +77,6 @@ QString describe(const Event &event)
     }
     return {};
 }
-
-// Holds back the timer's own ticks and lets through only those the soak delivers, so a run is
-// the same however fast the machine is.
-class TickGate : public QObject
-{
-public:
-    explicit TickGate(QTimer *timer)
-        : m_timer(timer)
-    {
-        timer->installEventFilter(this);
-    }
-
-    // A tick as the event loop would deliver it; a stopped timer gets none.
-    bool tick()
-    {
-        if (!m_timer->isActive())
-            return false;
-        m_open = true;
-        QTimerEvent event(m_timer->timerId());
-        QCoreApplication::sendEvent(m_timer, &event);
-        m_open = false;
-        return true;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        return watched == m_timer && event->type() == QEvent::Timer && !m_open;
-    }
-
-private:
-    QTimer *m_timer;
-    bool m_open = false;
-};
-
-// Counts what would have gone to the browser or mail program.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QStringList urls;
-
-public slots:
-    void handle(const QUrl &url) { urls << url.toString(); }
-};
 
 // A fresh main window with the soak's view of it.
 class Session

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+
+// Set as the handler of a URL scheme, it stands in for the desktop's browser or mail program:
+// what would have been opened lands in `urls`.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList urls;
+
+public slots:
+    void handle(const QUrl &url) { urls << url.toString(); }
+};
