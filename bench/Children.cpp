@@ -2,7 +2,7 @@
 
 #include "Artwork.h"
 #include "BenchApplication.h"
-#include "Layout.h"
+#include "Placement.h"
 #include "Playback.h"
 #include "PlaybackEngine.h"
 #include "Probes.h"
@@ -57,12 +57,12 @@ std::unique_ptr<frmMain> startLikeTheProgram()
 std::unique_ptr<QWidget> startBare(bool text = false)
 {
     auto window = std::make_unique<QWidget>();
-    window->setFixedSize(Layout::Main::kClient.pixels().size());
+    window->setFixedSize(Placement::Main::kClient.pixels().size());
     window->setWindowTitle(QStringLiteral("bare"));
     if (text) {
         auto *label = new QLabel(QString::fromLatin1(PlaybackEngine::kStartLengthText), window.get());
         label->setFont(UiFont::font(UiFont::Weight::Regular));
-        label->setGeometry(Layout::Main::kLength.pixels());
+        label->setGeometry(Placement::Main::kLength.pixels());
     }
     printMoment("built-ns");
     window->show();

@@ -4,7 +4,7 @@
 #include "BenchApplication.h"
 #include "Children.h"
 #include "CpuLoad.h"
-#include "Layout.h"
+#include "Placement.h"
 #include "Playback.h"
 #include "PlaybackEngine.h"
 #include "Stats.h"
@@ -269,7 +269,7 @@ void cpu(BenchApplication &app, const Options &options, const std::vector<Playba
     const int settleMs = options.smoke ? 50 : 1000;
     {
         QWidget window;
-        window.setFixedSize(Layout::Main::kClient.pixels().size());
+        window.setFixedSize(Placement::Main::kClient.pixels().size());
         Playback::showAndSettle(window);
         Playback::spin(settleMs);
         printIdle("bare window", idleOf(app, options), options.idleMs);

@@ -51,8 +51,8 @@ private slots:
     void cleanup();
 
     void startsAtRest();
-    void controlsSitWhereTheLayoutPutsThem_data();
-    void controlsSitWhereTheLayoutPutsThem();
+    void controlsSitWhereThePlacementPutsThem_data();
+    void controlsSitWhereThePlacementPutsThem();
     void everyTimeTextFitsItsLabel();
     void releaseDecidesWhetherTheButtonActs_data();
     void releaseDecidesWhetherTheButtonActs();
@@ -153,7 +153,7 @@ void TestMainWindow::startsAtRest()
     QCOMPARE(barPixels(shot, ratio), qRound(ratio));
 }
 
-void TestMainWindow::controlsSitWhereTheLayoutPutsThem_data()
+void TestMainWindow::controlsSitWhereThePlacementPutsThem_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
@@ -167,7 +167,7 @@ void TestMainWindow::controlsSitWhereTheLayoutPutsThem_data()
     QTest::newRow("time label") << "lblLength" << QRect(140, 234, 75, 19);
 }
 
-void TestMainWindow::controlsSitWhereTheLayoutPutsThem()
+void TestMainWindow::controlsSitWhereThePlacementPutsThem()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);

@@ -1,6 +1,6 @@
 #include "ProgressShape.h"
 
-#include "Layout.h"
+#include "Placement.h"
 
 #include <QPainter>
 
@@ -44,5 +44,5 @@ void ProgressShape::paintEvent(QPaintEvent *)
 double ProgressShape::filledPixels() const
 {
     const double ratio = devicePixelRatioF();
-    return std::round(m_widthTwips / Layout::kTwipsPerPixel * ratio) / ratio;
+    return std::round(m_widthTwips / Placement::kTwipsPerPixel * ratio) / ratio;
 }

@@ -2,7 +2,7 @@
 
 #include "Artwork.h"
 #include "AuthorLinks.h"
-#include "Layout.h"
+#include "Placement.h"
 #include "OpenLink.h"
 #include "PictureBox.h"
 #include "ProgressShape.h"
@@ -30,7 +30,7 @@ frmMain::frmMain(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(Layout::Main::kClient.pixels().size());
+    setFixedSize(Placement::Main::kClient.pixels().size());
     setWindowTitle(kCaption);
     setWindowIcon(QIcon(Artwork::iconPath()));
 
@@ -39,7 +39,7 @@ frmMain::frmMain(QWidget *parent)
 
 void frmMain::createControls()
 {
-    using namespace Layout::Main;
+    using namespace Placement::Main;
 
     for (int frame = 0; frame < FrameSchedule::kFrameCount; ++frame) {
         auto *picture = new PictureBox(this);
@@ -67,7 +67,7 @@ void frmMain::createControls()
     shpProgress->setGeometry(kProgress.pixels());
     shpProgress->setWidthTwips(PlaybackEngine::kStartProgressTwips);
 
-    const auto transport = [this](const char *name, const Layout::TwipRect &place,
+    const auto transport = [this](const char *name, const Placement::TwipRect &place,
                                   const QString &picture, const QString &accessibleName) {
         auto *button = new PictureBox(this);
         button->setObjectName(QLatin1String(name));
@@ -141,9 +141,9 @@ void frmMain::imgTransport_MouseUp(PictureBox *button, QPointF position, Command
 {
     button->setBorder(PictureBox::Border::Flat);
     // Only the far edges count: a release left of or above the button still presses it.
-    const double width = Layout::toTwips(button->width());
-    const double height = Layout::toTwips(button->height());
-    if (Layout::toTwips(position.x()) <= width && Layout::toTwips(position.y()) <= height)
+    const double width = Placement::toTwips(button->width());
+    const double height = Placement::toTwips(button->height());
+    if (Placement::toTwips(position.x()) <= width && Placement::toTwips(position.y()) <= height)
         (m_engine.*command)();
 }
 

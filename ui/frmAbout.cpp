@@ -3,7 +3,7 @@
 #include "Artwork.h"
 #include "AuthorLinks.h"
 #include "ClickLabel.h"
-#include "Layout.h"
+#include "Placement.h"
 #include "OpenLink.h"
 #include "PictureBox.h"
 #include "UiFont.h"
@@ -34,7 +34,7 @@ frmAbout::frmAbout(QWidget *owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setWindowTitle(kCaption);
-    setFixedSize(Layout::About::kClient.pixels().size());
+    setFixedSize(Placement::About::kClient.pixels().size());
     createControls();
 
     // Placed before the first show, so Qt does not centre it over the main window instead;
@@ -49,7 +49,7 @@ frmAbout::frmAbout(QWidget *owner)
 
 void frmAbout::createControls()
 {
-    using namespace Layout::About;
+    using namespace Placement::About;
 
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -83,7 +83,7 @@ QLabel *frmAbout::textLabel(const char *name, const QString &text, const QRect &
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(UiFont::font(UiFont::Weight::Bold));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Layout::About::kTextColour);
+    palette.setColor(QPalette::WindowText, Placement::About::kTextColour);
     label->setPalette(palette);
     return label;
 }
@@ -97,7 +97,7 @@ ClickLabel *frmAbout::linkLabel(const char *name, const QString &text, const QSt
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(UiFont::font(UiFont::Weight::Bold, UiFont::Decoration::Underline));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Layout::About::kLinkColour);
+    palette.setColor(QPalette::WindowText, Placement::About::kLinkColour);
     label->setPalette(palette);
     label->setCursor(Artwork::handCursor());
     label->setToolTip(toolTip);
@@ -106,7 +106,7 @@ ClickLabel *frmAbout::linkLabel(const char *name, const QString &text, const QSt
 
 void frmAbout::paintEvent(QPaintEvent *)
 {
-    using namespace Layout::About;
+    using namespace Placement::About;
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_background);
     painter.fillRect(kLine1Light.pixels(), kLightColour);

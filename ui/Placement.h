@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QColor>
-#include <QLine>
 #include <QRect>
 
 // Where everything sits and how it is coloured, in one table. Positions are in twips
 // (1/1440 inch) from the top-left of a window's client area, 15 twips to a pixel at 96 dpi.
-namespace Layout {
+namespace Placement {
 
 inline constexpr int kTwipsPerPixel = 15;
 
@@ -74,4 +73,4 @@ inline constexpr QColor kTextColour{0, 0, 255};
 inline constexpr QColor kLinkColour{255, 0, 255};
 } // namespace About
 
-} // namespace Layout
+} // namespace Placement
