@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kavardashka developers
+// SPDX-License-Identifier: MIT
+
 // Prints how the player does against the floor that Qt itself sets, side by side in one run:
 // tick timing at rest and with every core busy, start-up, peak memory, CPU, wake-ups while
 // idle and the work of one tick. It prints figures only and never fails on a time.

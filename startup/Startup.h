@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kavardashka developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What every start of the program does before it builds a window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kavardashka developers
+// SPDX-License-Identifier: MIT
+
 // Checks the exported pictures byte by byte: the player loads them with
 // stock readers on every platform, so the containers must stay in the plain
 // shapes they were drawn for (GIF87a without extensions, 24-bit icons, a

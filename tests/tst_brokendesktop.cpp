@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kavardashka developers
+// SPDX-License-Identifier: MIT
+
 // A desktop that cannot open links: no handler at all, an opener that is missing or never
 // returns, or a handler that takes the link and does nothing. Clicking the links must show
 // nothing, block nothing, and leave the cartoon playing and the dialog open.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kavardashka developers
+// SPDX-License-Identifier: MIT
+
 // Long use without growth: the About dialog opened and closed a thousand times and a hundred
 // whole playbacks, with the live objects counted and the memory printed before and after.
 #include "FrameSchedule.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kavardashka developers
+// SPDX-License-Identifier: MIT
+
 // Closing the main window ends the program with exit code 0, whatever is going on. Each case
 // runs in a child process, this same binary started again in a child mode, so that the real
 // QApplication::exec() has to return on its own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kavardashka developers
+// SPDX-License-Identifier: MIT
+
 // Random input for the real windows: thousands of presses, releases, moves, keys, menu picks,
 // dialog closes and timer ticks, with the player's invariants checked after every one.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kavardashka developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The Windows shell's own way of opening a link, kept free of Qt so that it builds against

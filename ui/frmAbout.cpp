@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kavardashka developers
+// SPDX-License-Identifier: MIT
+
 #include "frmAbout.h"
 
 #include "Artwork.h"

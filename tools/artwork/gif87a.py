@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kavardashka developers
+# SPDX-License-Identifier: MIT
 """Minimal GIF87a writer.
 
 The player expects plain GIF87a files: one image, a full 256-entry global

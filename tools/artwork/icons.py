@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kavardashka developers
+# SPDX-License-Identifier: MIT
 """Windows icon and cursor writers for the program's own artwork.
 
 Both containers are written by hand: Pillow's ICO writer always stores PNG

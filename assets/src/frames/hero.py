@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kavardashka developers
+# SPDX-License-Identifier: MIT
 """The hero: a small boy drawn from a parametric pose.
 
 Local coordinates: the origin is on the ground between the feet, y grows

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kavardashka developers
+# SPDX-License-Identifier: MIT
 """The setting (hall, door, sign) and the effects, as SVG text.
 
 Everything is drawn in a 224 x 163 pixel space.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kavardashka developers
+# SPDX-License-Identifier: MIT
 """The storyboard: one entry per frame, built from the hero and the scene.
 
 Show-at ticks (20 ms each) the player uses; the drawings are timed on them:
