@@ -63,7 +63,8 @@ std::unique_ptr<QWidget> startBare(bool text = false)
     window->setFixedSize(Placement::Main::kClient.pixels().size());
     window->setWindowTitle(QStringLiteral("bare"));
     if (text) {
-        auto *label = new QLabel(QString::fromLatin1(PlaybackEngine::kStartLengthText), window.get());
+        auto *label
+            = new QLabel(QString::fromLatin1(PlaybackEngine::kStartLengthText), window.get());
         label->setFont(UiFont::font(UiFont::Weight::Regular));
         label->setGeometry(Placement::Main::kLength.pixels());
     }
@@ -130,15 +131,24 @@ int runIfChild(int &argc, char **argv)
     printMoment("app-ns");
     if (mode == kStartupPlayer) {
         std::unique_ptr<frmMain> window;
-        return firstPaint(app, [&] { window = startLikeTheProgram(); return window.get(); });
+        return firstPaint(app, [&] {
+            window = startLikeTheProgram();
+            return window.get();
+        });
     }
     if (mode == kStartupBare) {
         std::unique_ptr<QWidget> window;
-        return firstPaint(app, [&] { window = startBare(); return window.get(); });
+        return firstPaint(app, [&] {
+            window = startBare();
+            return window.get();
+        });
     }
     if (mode == kStartupText) {
         std::unique_ptr<QWidget> window;
-        return firstPaint(app, [&] { window = startBare(true); return window.get(); });
+        return firstPaint(app, [&] {
+            window = startBare(true);
+            return window.get();
+        });
     }
     if (mode == kMemoryPlayer) {
         // Playback::runPlayer builds its own window the way the program does.

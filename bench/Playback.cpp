@@ -37,34 +37,41 @@ double regionPixels(const QRegion &region)
 class Follower
 {
 public:
-    Follower(BenchApplication &app, QTimer *timer, QWidget *window, int ticks, PlaybackRecord &record)
-        : m_app(app), m_timer(timer), m_window(window), m_ticks(ticks), m_record(record)
+    Follower(BenchApplication &app, QTimer *timer, QWidget *window, int ticks,
+             PlaybackRecord &record)
+        : m_app(app),
+          m_timer(timer),
+          m_window(window),
+          m_ticks(ticks),
+          m_record(record)
     {
         m_record.workUs.reserve(static_cast<std::size_t>(ticks));
         m_record.handlerUs.reserve(static_cast<std::size_t>(ticks));
         app.setEventHook([this](QObject *, QEvent *event) {
             if (event->type() == QEvent::Paint && current() >= 0) {
-                m_record.paintedPixels.back() += regionPixels(static_cast<QPaintEvent *>(event)->region());
+                m_record.paintedPixels.back()
+                    += regionPixels(static_cast<QPaintEvent *>(event)->region());
                 ++m_record.paintEvents.back();
             }
         });
-        app.setDispatchHook([this](QObject *receiver, QEvent::Type type, std::int64_t start, std::int64_t end) {
-            const bool isTick = receiver == m_timer && type == QEvent::Timer;
-            if (isTick) {
-                m_record.handlerUs.push_back(static_cast<double>(end - start) / 1000.0);
-                m_record.workUs.push_back(0.0);
-                m_record.paintedPixels.push_back(0.0);
-                m_record.paintEvents.push_back(0);
-            }
-            if (current() < 0)
-                return;
-            m_record.workUs.back() += static_cast<double>(end - start) / 1000.0;
-            if (m_lastTickSeen && receiver == m_window && type == QEvent::UpdateRequest
-                && m_record.lastPaintNs == 0) {
-                m_record.lastPaintNs = end;
-                m_loop.quit();
-            }
-        });
+        app.setDispatchHook(
+            [this](QObject *receiver, QEvent::Type type, std::int64_t start, std::int64_t end) {
+                const bool isTick = receiver == m_timer && type == QEvent::Timer;
+                if (isTick) {
+                    m_record.handlerUs.push_back(static_cast<double>(end - start) / 1000.0);
+                    m_record.workUs.push_back(0.0);
+                    m_record.paintedPixels.push_back(0.0);
+                    m_record.paintEvents.push_back(0);
+                }
+                if (current() < 0)
+                    return;
+                m_record.workUs.back() += static_cast<double>(end - start) / 1000.0;
+                if (m_lastTickSeen && receiver == m_window && type == QEvent::UpdateRequest
+                    && m_record.lastPaintNs == 0) {
+                    m_record.lastPaintNs = end;
+                    m_loop.quit();
+                }
+            });
     }
 
     ~Follower() { m_app.clearHooks(); }
@@ -78,14 +85,17 @@ public:
             return;
         m_lastTickSeen = true;
         // Queued, so it runs once the tick's own handler has.
-        QMetaObject::invokeMethod(&m_loop, [this, afterLast] {
-            if (afterLast)
-                afterLast();
-            if (!m_window)
-                m_loop.quit();
-            else
-                QTimer::singleShot(kLastPaintTimeoutMs, &m_loop, &QEventLoop::quit);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_loop,
+            [this, afterLast] {
+                if (afterLast)
+                    afterLast();
+                if (!m_window)
+                    m_loop.quit();
+                else
+                    QTimer::singleShot(kLastPaintTimeoutMs, &m_loop, &QEventLoop::quit);
+            },
+            Qt::QueuedConnection);
     }
 
     void run()
@@ -173,8 +183,9 @@ PlaybackRecord runPlayer(BenchApplication &app, int ticks)
     frmMain *player = window.get();
     TickRecorder recorder(timer, [&](int tick) {
         framesBefore.push_back(player->engine().frame());
-        follower.tickSeen(tick, pauseAfter ? std::function<void()>([player] { click(*player, "imgPause"); })
-                                           : std::function<void()>());
+        follower.tickSeen(
+            tick, pauseAfter ? std::function<void()>([player] { click(*player, "imgPause"); })
+                             : std::function<void()>());
     });
 
     const double cpuStart = Probes::processCpuSeconds();
@@ -198,9 +209,8 @@ PlaybackRecord runBareTimer(BenchApplication &app, int ticks)
 
     PlaybackRecord record;
     Follower follower(app, &timer, nullptr, ticks, record);
-    TickRecorder recorder(&timer, [&](int tick) {
-        follower.tickSeen(tick, [&timer] { timer.stop(); });
-    });
+    TickRecorder recorder(&timer,
+                          [&](int tick) { follower.tickSeen(tick, [&timer] { timer.stop(); }); });
 
     const double cpuStart = Probes::processCpuSeconds();
     record.playNs = Probes::nowNs();

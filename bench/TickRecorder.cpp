@@ -9,8 +9,8 @@
 #include <QTimerEvent>
 
 TickRecorder::TickRecorder(QTimer *timer, std::function<void(int)> onTick)
-    : m_timer(timer)
-    , m_onTick(std::move(onTick))
+    : m_timer(timer),
+      m_onTick(std::move(onTick))
 {
     m_ticksNs.reserve(1024);
     timer->installEventFilter(this);

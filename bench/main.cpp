@@ -32,9 +32,9 @@ constexpr double kIdealSeconds = kTotalTicks * PlaybackEngine::kTickIntervalMs /
 struct Options
 {
     bool smoke = false;
-    int playbacks = 3;   // per kind and condition, alternating player and bare timer
-    int startups = 15;   // per kind, alternating
-    int memoryRuns = 3;  // per kind, alternating
+    int playbacks = 3; // per kind and condition, alternating player and bare timer
+    int startups = 15; // per kind, alternating
+    int memoryRuns = 3; // per kind, alternating
     int ticks = kTotalTicks;
     int memoryTicks = kTotalTicks;
     int idleMs = 3000;
@@ -71,7 +71,8 @@ QString cpuModel()
     return QStringLiteral("unknown CPU");
 }
 
-std::vector<double> pooled(const std::vector<PlaybackRecord> &runs, std::vector<double> (PlaybackRecord::*of)() const)
+std::vector<double> pooled(const std::vector<PlaybackRecord> &runs,
+                           std::vector<double> (PlaybackRecord::*of)() const)
 {
     std::vector<double> all;
     for (const PlaybackRecord &run : runs) {
@@ -93,10 +94,10 @@ void printTiming(const char *label, const std::vector<PlaybackRecord> &runs, int
     }
     const std::vector<double> late = pooled(runs, &PlaybackRecord::latenessMs);
     const double ideal = ticks * PlaybackEngine::kTickIntervalMs / 1000.0;
-    std::printf("  %-32s %9.4f s  %+8.2f ms %+8.2f ms  %7.3f %7.3f %7.3f  %4d",
-                label, Stats::median(wall), (Stats::median(wall) - ideal) * 1000.0,
-                (Stats::maximum(wall) - ideal) * 1000.0,
-                Stats::median(late), Stats::percentile(late, 99), Stats::maximum(late), lost);
+    std::printf("  %-32s %9.4f s  %+8.2f ms %+8.2f ms  %7.3f %7.3f %7.3f  %4d", label,
+                Stats::median(wall), (Stats::median(wall) - ideal) * 1000.0,
+                (Stats::maximum(wall) - ideal) * 1000.0, Stats::median(late),
+                Stats::percentile(late, 99), Stats::maximum(late), lost);
     if (missing > 0)
         std::printf("  (%d ticks never came)", missing);
     std::printf("\n");
@@ -108,12 +109,13 @@ void tickTiming(BenchApplication &app, const Options &options,
     std::printf("\n1. Tick timing: %d ticks of %d ms, ideal %.3f s from Play to the last tick\n",
                 options.ticks, PlaybackEngine::kTickIntervalMs,
                 options.ticks * PlaybackEngine::kTickIntervalMs / 1000.0);
-    std::printf("   %d run(s) of each, alternating; lateness against the 20 ms grid from Play, pooled\n",
-                options.playbacks);
+    std::printf(
+        "   %d run(s) of each, alternating; lateness against the 20 ms grid from Play, pooled\n",
+        options.playbacks);
     std::printf("  %-32s %11s  %11s %11s  %7s %7s %7s  %4s\n", "", "Play->last", "vs ideal",
                 "worst run", "late50", "late99", "max", "lost");
-    std::printf("  %-32s %11s  %11s %11s  %7s %7s %7s  %4s\n", "", "(median)", "", "vs ideal", "ms", "ms",
-                "ms", "");
+    std::printf("  %-32s %11s  %11s %11s  %7s %7s %7s  %4s\n", "", "(median)", "", "vs ideal", "ms",
+                "ms", "ms", "");
 
     for (int run = 0; run < options.playbacks; ++run) {
         playerAtRest.push_back(Playback::runPlayer(app, options.ticks));
@@ -156,10 +158,10 @@ struct StartupSteps
 
 void addStartup(StartupSteps &into, const QMap<QString, double> &figures)
 {
-    static const QStringList kOrder = {QStringLiteral("spawn-ns"), QStringLiteral("main-ns"),
-                                       QStringLiteral("app-ns"), QStringLiteral("checked-ns"),
-                                       QStringLiteral("built-ns"), QStringLiteral("shown-ns"),
-                                       QStringLiteral("first-paint-ns")};
+    static const QStringList kOrder
+        = {QStringLiteral("spawn-ns"),      QStringLiteral("main-ns"),  QStringLiteral("app-ns"),
+           QStringLiteral("checked-ns"),    QStringLiteral("built-ns"), QStringLiteral("shown-ns"),
+           QStringLiteral("first-paint-ns")};
     double previous = figures.value(kOrder.first());
     for (const QString &key : kOrder.mid(1)) {
         if (!figures.contains(key))
@@ -167,7 +169,8 @@ void addStartup(StartupSteps &into, const QMap<QString, double> &figures)
         into.steps[key].push_back((figures.value(key) - previous) / 1e6);
         previous = figures.value(key);
     }
-    into.total.push_back((figures.value(QStringLiteral("first-paint-ns")) - figures.value(kOrder.first())) / 1e6);
+    into.total.push_back(
+        (figures.value(QStringLiteral("first-paint-ns")) - figures.value(kOrder.first())) / 1e6);
 }
 
 void printStartup(const char *label, const StartupSteps &steps)
@@ -175,10 +178,13 @@ void printStartup(const char *label, const StartupSteps &steps)
     std::printf("  %-28s median %8.2f ms  min %8.2f  max %8.2f  (%zu runs)\n", label,
                 Stats::median(steps.total), Stats::percentile(steps.total, 0),
                 Stats::maximum(steps.total), steps.total.size());
-    static const QList<QPair<QString, const char *>> kNames = {
-        {QStringLiteral("main-ns"), "exec, libraries"}, {QStringLiteral("app-ns"), "QApplication"},
-        {QStringLiteral("checked-ns"), "picture check"}, {QStringLiteral("built-ns"), "window built"},
-        {QStringLiteral("shown-ns"), "show()"}, {QStringLiteral("first-paint-ns"), "to first paint"}};
+    static const QList<QPair<QString, const char *>> kNames
+        = {{QStringLiteral("main-ns"), "exec, libraries"},
+           {QStringLiteral("app-ns"), "QApplication"},
+           {QStringLiteral("checked-ns"), "picture check"},
+           {QStringLiteral("built-ns"), "window built"},
+           {QStringLiteral("shown-ns"), "show()"},
+           {QStringLiteral("first-paint-ns"), "to first paint"}};
     std::printf("  %-28s", "    of which (medians)");
     for (const auto &[key, name] : kNames) {
         if (steps.steps.contains(key))
@@ -189,8 +195,9 @@ void printStartup(const char *label, const StartupSteps &steps)
 
 void startup(const Options &options)
 {
-    std::printf("\n2. Start-up: process start to the end of the first paint, %d runs each, alternating\n",
-                options.startups);
+    std::printf(
+        "\n2. Start-up: process start to the end of the first paint, %d runs each, alternating\n",
+        options.startups);
     const QStringList modes = {QStringLiteral("startup-player"), QStringLiteral("startup-bare"),
                                QStringLiteral("startup-text")};
     QMap<QString, StartupSteps> steps;
@@ -208,7 +215,8 @@ void startup(const Options &options)
         const double of = Stats::median(steps[floor].total);
         return of > 0 ? Stats::median(steps[modes[0]].total) / of : 0.0;
     };
-    std::printf("  ratio of medians: %.3f to the bare window (target at most 1.3), %.3f to the window with a label\n",
+    std::printf("  ratio of medians: %.3f to the bare window (target at most 1.3), %.3f to the "
+                "window with a label\n",
                 ratio(modes[1]), ratio(modes[2]));
 }
 
@@ -232,7 +240,8 @@ void memory(const Options &options)
     std::printf("  %-34s median %8.0f KiB\n", "player, whole playback", player);
     std::printf("  %-34s median %8.0f KiB\n", "bare window + bare timer", bare);
     std::printf("  %-34s median %8.0f KiB\n", "bare window + one label + timer", text);
-    std::printf("  player - bare: %+.2f MiB (target at most +8 MiB); player - window with a label: %+.2f MiB\n",
+    std::printf("  player - bare: %+.2f MiB (target at most +8 MiB); player - window with a label: "
+                "%+.2f MiB\n",
                 (player - bare) / 1024.0, (player - text) / 1024.0);
 }
 
@@ -250,7 +259,8 @@ void printIdle(const char *label, const IdleRecord &idle, int ms)
 void cpu(BenchApplication &app, const Options &options, const std::vector<PlaybackRecord> &player,
          const std::vector<PlaybackRecord> &bare)
 {
-    std::printf("\n4. CPU over a playback (process CPU time / wall time, at rest) and wake-ups while idle\n");
+    std::printf("\n4. CPU over a playback (process CPU time / wall time, at rest) and wake-ups "
+                "while idle\n");
     std::vector<double> playerCpu;
     std::vector<double> playerShare;
     std::vector<double> bareCpu;
@@ -304,9 +314,11 @@ void workPerTick(const std::vector<PlaybackRecord> &player, const std::vector<Pl
     std::vector<double> handlerChanging;
     std::vector<double> handlerPlain;
     for (const PlaybackRecord &run : player) {
-        for (std::size_t tick = 0; tick < run.workUs.size() && tick < run.frameChanged.size(); ++tick) {
+        for (std::size_t tick = 0; tick < run.workUs.size() && tick < run.frameChanged.size();
+             ++tick) {
             all.push_back(run.workUs[tick]);
-            (run.frameChanged[tick] ? handlerChanging : handlerPlain).push_back(run.handlerUs[tick]);
+            (run.frameChanged[tick] ? handlerChanging : handlerPlain)
+                .push_back(run.handlerUs[tick]);
             if (run.frameChanged[tick]) {
                 changing.push_back(run.workUs[tick]);
                 pixelsChanging.push_back(run.paintedPixels[tick]);
@@ -320,23 +332,28 @@ void workPerTick(const std::vector<PlaybackRecord> &player, const std::vector<Pl
     std::vector<double> floor;
     for (const PlaybackRecord &run : bare)
         floor.insert(floor.end(), run.workUs.begin(), run.workUs.end());
-    std::printf("  %-34s median %8.1f us  p99 %8.1f  max %8.1f  (%zu ticks)\n", "player, every tick",
-                Stats::median(all), Stats::percentile(all, 99), Stats::maximum(all), all.size());
-    std::printf("  %-34s median %8.1f us  p99 %8.1f  max %8.1f  (%zu ticks)\n", "player, frame-changing ticks",
-                Stats::median(changing), Stats::percentile(changing, 99), Stats::maximum(changing), changing.size());
-    std::printf("  %-34s median %8.1f us  p99 %8.1f  max %8.1f  (%zu ticks)\n", "player, other ticks",
-                Stats::median(plain), Stats::percentile(plain, 99), Stats::maximum(plain), plain.size());
+    std::printf("  %-34s median %8.1f us  p99 %8.1f  max %8.1f  (%zu ticks)\n",
+                "player, every tick", Stats::median(all), Stats::percentile(all, 99),
+                Stats::maximum(all), all.size());
+    std::printf("  %-34s median %8.1f us  p99 %8.1f  max %8.1f  (%zu ticks)\n",
+                "player, frame-changing ticks", Stats::median(changing),
+                Stats::percentile(changing, 99), Stats::maximum(changing), changing.size());
+    std::printf("  %-34s median %8.1f us  p99 %8.1f  max %8.1f  (%zu ticks)\n",
+                "player, other ticks", Stats::median(plain), Stats::percentile(plain, 99),
+                Stats::maximum(plain), plain.size());
     std::printf("  %-34s median %8.1f us on frame-changing ticks, %.1f us on others\n",
-                "  of which the timeout's handler", Stats::median(handlerChanging), Stats::median(handlerPlain));
+                "  of which the timeout's handler", Stats::median(handlerChanging),
+                Stats::median(handlerPlain));
     std::printf("  %-34s median %8.1f us  p99 %8.1f  max %8.1f\n", "bare QTimer (empty slot)",
                 Stats::median(floor), Stats::percentile(floor, 99), Stats::maximum(floor));
     const auto unpainted = std::count(paintsPlain.begin(), paintsPlain.end(), 0.0);
     paintsPlain.erase(std::remove(paintsPlain.begin(), paintsPlain.end(), 0.0), paintsPlain.end());
     pixelsPlain.erase(std::remove(pixelsPlain.begin(), pixelsPlain.end(), 0.0), pixelsPlain.end());
-    std::printf("  pixels painted per tick: frame-changing median %.0f; other ticks: %td of %zu paint"
-                " nothing, the rest median %.0f (max %.0f) in %.0f paint event(s)\n",
-                Stats::median(pixelsChanging), unpainted, plain.size(), Stats::median(pixelsPlain),
-                Stats::maximum(pixelsPlain), Stats::median(paintsPlain));
+    std::printf(
+        "  pixels painted per tick: frame-changing median %.0f; other ticks: %td of %zu paint"
+        " nothing, the rest median %.0f (max %.0f) in %.0f paint event(s)\n",
+        Stats::median(pixelsChanging), unpainted, plain.size(), Stats::median(pixelsPlain),
+        Stats::maximum(pixelsPlain), Stats::median(paintsPlain));
 }
 
 } // namespace
@@ -350,9 +367,9 @@ int main(int argc, char *argv[])
     const Options options = parse(argc, argv);
     BenchApplication app(argc, argv);
     std::printf("kavardashka_bench%s: Qt %s, platform %s, %u cores, %s, %s\n",
-                options.smoke ? " --smoke" : "", qVersion(), qPrintable(QGuiApplication::platformName()),
-                std::thread::hardware_concurrency(), qPrintable(cpuModel()),
-                qPrintable(QSysInfo::prettyProductName()));
+                options.smoke ? " --smoke" : "", qVersion(),
+                qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(),
+                qPrintable(cpuModel()), qPrintable(QSysInfo::prettyProductName()));
 
     std::vector<PlaybackRecord> player;
     std::vector<PlaybackRecord> bare;

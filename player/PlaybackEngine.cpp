@@ -73,8 +73,8 @@ void PlaybackEngine::tick()
 
 std::string PlaybackEngine::lengthText(std::int32_t tick)
 {
-    const auto seconds = static_cast<std::int16_t>(
-        roundHalfEven(static_cast<double>(tick) / kTicksPerSecond));
+    const auto seconds
+        = static_cast<std::int16_t>(roundHalfEven(static_cast<double>(tick) / kTicksPerSecond));
     const std::string digits = std::to_string(seconds);
     std::string text = kLengthPrefix;
     if (digits.size() == 1)

@@ -157,7 +157,8 @@ void TestAbout::dialogSitsAndReadsAsLaidOut()
     QCOMPARE(about->windowTitle(), QStringLiteral("О мульте \"Кавардашка\""));
     QCOMPARE(about->size(), QSize(426, 467));
     QCOMPARE(about->minimumSize(), about->maximumSize());
-    QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(
+        !(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     const QPoint screenCentre = about->screen()->availableGeometry().center();
     QVERIFY((about->frameGeometry().center() - screenCentre).manhattanLength() <= 40);
 
@@ -169,7 +170,8 @@ void TestAbout::dialogSitsAndReadsAsLaidOut()
     };
     const QList<Expected> labels{
         {"lblTitle", {54, 10, 259, 20}, QStringLiteral("Название мульта: \"Кавардашка\"")},
-        {"lblDescription", {54, 26, 355, 70},
+        {"lblDescription",
+         {54, 26, 355, 70},
          QStringLiteral("Описание мульта: о том, как иногда не следует ходить в... э-э-э... "
                         "Ну, в общем, после просмотра все поймете...:)")},
         {"lblEMail", {50, 82, 113, 15}, AuthorLinks::kEMailAddress},
@@ -181,8 +183,8 @@ void TestAbout::dialogSitsAndReadsAsLaidOut()
         QCOMPARE(label->text(), expected.text);
         QVERIFY2(label->font().bold(), expected.name);
         const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-        const QRect needed = label->fontMetrics().boundingRect(
-            QRect(QPoint(0, 0), label->size()), flags, label->text());
+        const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(0, 0), label->size()),
+                                                               flags, label->text());
         QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
                  expected.name);
     }
@@ -259,10 +261,12 @@ void TestAbout::linksHandOverExactlyTheirTargets_data()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("target");
-    QTest::newRow("banner opens the site") << "imgTralvik" << "http://kavardashka.example";
-    QTest::newRow("site link") << "lblWWW" << "http://kavardashka.example";
-    QTest::newRow("mail link adds the subject")
-        << "lblEMail" << "mailto:avtor@example.com?subject=Grimbolt";
+    QTest::newRow("banner opens the site") << "imgTralvik"
+                                           << "http://kavardashka.example";
+    QTest::newRow("site link") << "lblWWW"
+                               << "http://kavardashka.example";
+    QTest::newRow("mail link adds the subject") << "lblEMail"
+                                                << "mailto:avtor@example.com?subject=Grimbolt";
 }
 
 void TestAbout::linksHandOverExactlyTheirTargets()
@@ -274,9 +278,11 @@ void TestAbout::linksHandOverExactlyTheirTargets()
     QPointer<frmAbout> about;
     if (link == QLatin1String("imgTralvik")) {
         auto *banner = m_window->findChild<PictureBox *>(link);
-        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, banner->geometry().center());
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
+                          banner->geometry().center());
         // Only a left click is a click.
-        QTest::mouseClick(m_window->windowHandle(), Qt::RightButton, {}, banner->geometry().center());
+        QTest::mouseClick(m_window->windowHandle(), Qt::RightButton, {},
+                          banner->geometry().center());
     } else {
         about = openAbout();
         QVERIFY(about);

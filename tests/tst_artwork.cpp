@@ -49,7 +49,10 @@ QByteArray readAsset(const QString &name)
 class Bytes
 {
 public:
-    explicit Bytes(const QByteArray &data) : m_data(data) {}
+    explicit Bytes(const QByteArray &data)
+        : m_data(data)
+    {
+    }
 
     bool ok() const { return m_ok; }
     qsizetype pos() const { return m_pos; }
@@ -289,7 +292,8 @@ void TestArtwork::gifContainer_data()
         const QString name = frameName(i);
         QTest::addRow("%s is a plain 224x163 GIF87a", qPrintable(name)) << name << 224 << 163;
     }
-    QTest::addRow("banner.gif is a plain 224x42 GIF87a") << QStringLiteral("banner.gif") << 224 << 42;
+    QTest::addRow("banner.gif is a plain 224x42 GIF87a")
+        << QStringLiteral("banner.gif") << 224 << 42;
 }
 
 void TestArtwork::gifContainer()
@@ -418,8 +422,8 @@ void TestArtwork::jpegIsBaseline()
         const int length = in.be16();
         QVERIFY2(marker != 0xE1, "EXIF/XMP (APP1) must not be written");
         QVERIFY2(marker != 0xFE, "comments must not be written");
-        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4
-                && marker != 0xC8 && marker != 0xCC;
+        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
+                             && marker != 0xCC;
         if (isFrame && !firstFrameMarker) {
             firstFrameMarker = marker;
             in.u8(); // sample precision
@@ -444,15 +448,20 @@ void TestArtwork::decodesWithQt_data()
     QTest::addColumn<QSize>("size");
     for (int i = 0; i < kFrameCount; ++i) {
         const QString name = frameName(i);
-        QTest::addRow("%s decodes as gif", qPrintable(name)) << name << QByteArray("gif") << QSize(224, 163);
+        QTest::addRow("%s decodes as gif", qPrintable(name))
+            << name << QByteArray("gif") << QSize(224, 163);
     }
-    QTest::addRow("banner.gif decodes as gif") << QStringLiteral("banner.gif") << QByteArray("gif") << QSize(224, 42);
+    QTest::addRow("banner.gif decodes as gif")
+        << QStringLiteral("banner.gif") << QByteArray("gif") << QSize(224, 42);
     for (const char *icon : {"play", "pause", "stop", "tv"}) {
         QTest::addRow("%s.ico decodes as ico", icon)
-                << QStringLiteral("%1.ico").arg(QLatin1String(icon)) << QByteArray("ico") << QSize(32, 32);
+            << QStringLiteral("%1.ico").arg(QLatin1String(icon)) << QByteArray("ico")
+            << QSize(32, 32);
     }
-    QTest::addRow("hand.cur decodes as cur") << QStringLiteral("hand.cur") << QByteArray("cur") << QSize(32, 32);
-    QTest::addRow("about.jpg decodes as jpeg") << QStringLiteral("about.jpg") << QByteArray("jpeg") << QSize(426, 466);
+    QTest::addRow("hand.cur decodes as cur")
+        << QStringLiteral("hand.cur") << QByteArray("cur") << QSize(32, 32);
+    QTest::addRow("about.jpg decodes as jpeg")
+        << QStringLiteral("about.jpg") << QByteArray("jpeg") << QSize(426, 466);
 }
 
 void TestArtwork::decodesWithQt()
@@ -478,7 +487,8 @@ void TestArtwork::cursorTipIsAtHotSpot()
     QCOMPARE(tip.alpha(), 255);
     QVERIFY2(tip.lightness() < 64, "the fingertip outline should be dark");
     for (int y = 0; y < 4; ++y)
-        QVERIFY2(image.pixelColor(11, y).alpha() == 0, qPrintable(QStringLiteral("(11, %1) should be clear").arg(y)));
+        QVERIFY2(image.pixelColor(11, y).alpha() == 0,
+                 qPrintable(QStringLiteral("(11, %1) should be clear").arg(y)));
     QVERIFY2(image.pixelColor(0, 0).alpha() == 0, "the cursor needs a see-through background");
 }
 
@@ -507,7 +517,9 @@ void TestArtwork::frameDiffersFromPrevious()
 {
     QFETCH(int, index);
     const auto decode = [](int i) {
-        return QImageReader(assetPath(frameName(i)), "gif").read().convertToFormat(QImage::Format_RGB32);
+        return QImageReader(assetPath(frameName(i)), "gif")
+            .read()
+            .convertToFormat(QImage::Format_RGB32);
     };
     const QImage previous = decode(index - 1);
     const QImage current = decode(index);

@@ -37,8 +37,14 @@ constexpr int kRemoveObjectHook = 4;
 
 std::atomic<long> g_liveObjects{0};
 
-void objectMade(QObject *) { ++g_liveObjects; }
-void objectGone(QObject *) { --g_liveObjects; }
+void objectMade(QObject *)
+{
+    ++g_liveObjects;
+}
+void objectGone(QObject *)
+{
+    --g_liveObjects;
+}
 
 // Resident memory in KiB, as the kernel counts it.
 long residentKiB()

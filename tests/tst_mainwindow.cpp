@@ -190,7 +190,8 @@ void TestMainWindow::everyTimeTextFitsItsLabel()
     QVERIFY2(!label->font().bold(), qPrintable(label->font().toString()));
     for (std::int32_t tick = 0; tick <= PlaybackEngine::kTotalTicks; tick += 20) {
         const QString text = QString::fromStdString(PlaybackEngine::lengthText(tick));
-        QVERIFY2(metrics.horizontalAdvance(text) <= label->contentsRect().width(), qPrintable(text));
+        QVERIFY2(metrics.horizontalAdvance(text) <= label->contentsRect().width(),
+                 qPrintable(text));
         QVERIFY(metrics.height() <= label->contentsRect().height());
     }
 }
@@ -203,18 +204,30 @@ void TestMainWindow::releaseDecidesWhetherTheButtonActs_data()
     QTest::addColumn<bool>("moveOutAndBack");
     QTest::addColumn<bool>("acts");
 
-    QTest::newRow("play: release inside") << Command::Play << Qt::LeftButton << QPoint(17, 17) << false << true;
-    QTest::newRow("play: on the right edge still counts") << Command::Play << Qt::LeftButton << QPoint(34, 17) << false << true;
-    QTest::newRow("play: 5 px right of it does nothing") << Command::Play << Qt::LeftButton << QPoint(39, 17) << false << false;
-    QTest::newRow("play: below it does nothing") << Command::Play << Qt::LeftButton << QPoint(17, 37) << false << false;
-    QTest::newRow("play: above it still counts") << Command::Play << Qt::LeftButton << QPoint(17, -5) << false << true;
-    QTest::newRow("play: left of it still counts") << Command::Play << Qt::LeftButton << QPoint(-20, 17) << false << true;
-    QTest::newRow("play: right mouse button counts") << Command::Play << Qt::RightButton << QPoint(17, 17) << false << true;
-    QTest::newRow("play: middle mouse button counts") << Command::Play << Qt::MiddleButton << QPoint(17, 17) << false << true;
-    QTest::newRow("stop: moved out and back, released inside") << Command::Stop << Qt::LeftButton << QPoint(17, 17) << true << true;
-    QTest::newRow("stop: released far right") << Command::Stop << Qt::LeftButton << QPoint(120, 17) << false << false;
-    QTest::newRow("pause: release inside") << Command::Pause << Qt::LeftButton << QPoint(10, 10) << false << true;
-    QTest::newRow("pause: released below") << Command::Pause << Qt::LeftButton << QPoint(10, 36) << false << false;
+    QTest::newRow("play: release inside")
+        << Command::Play << Qt::LeftButton << QPoint(17, 17) << false << true;
+    QTest::newRow("play: on the right edge still counts")
+        << Command::Play << Qt::LeftButton << QPoint(34, 17) << false << true;
+    QTest::newRow("play: 5 px right of it does nothing")
+        << Command::Play << Qt::LeftButton << QPoint(39, 17) << false << false;
+    QTest::newRow("play: below it does nothing")
+        << Command::Play << Qt::LeftButton << QPoint(17, 37) << false << false;
+    QTest::newRow("play: above it still counts")
+        << Command::Play << Qt::LeftButton << QPoint(17, -5) << false << true;
+    QTest::newRow("play: left of it still counts")
+        << Command::Play << Qt::LeftButton << QPoint(-20, 17) << false << true;
+    QTest::newRow("play: right mouse button counts")
+        << Command::Play << Qt::RightButton << QPoint(17, 17) << false << true;
+    QTest::newRow("play: middle mouse button counts")
+        << Command::Play << Qt::MiddleButton << QPoint(17, 17) << false << true;
+    QTest::newRow("stop: moved out and back, released inside")
+        << Command::Stop << Qt::LeftButton << QPoint(17, 17) << true << true;
+    QTest::newRow("stop: released far right")
+        << Command::Stop << Qt::LeftButton << QPoint(120, 17) << false << false;
+    QTest::newRow("pause: release inside")
+        << Command::Pause << Qt::LeftButton << QPoint(10, 10) << false << true;
+    QTest::newRow("pause: released below")
+        << Command::Pause << Qt::LeftButton << QPoint(10, 36) << false << false;
 }
 
 void TestMainWindow::releaseDecidesWhetherTheButtonActs()

@@ -83,7 +83,8 @@ void TestPlayback::scheduleIsWholeStrictlyRisingFromZeroTo459()
     QCOMPARE(FrameSchedule::kFrameCount, 41);
     QCOMPARE(FrameSchedule::kLastFrame, 40);
     QCOMPARE(FrameSchedule::showAtTick(0), 0.0);
-    QCOMPARE(FrameSchedule::showAtTick(FrameSchedule::kLastFrame), double(PlaybackEngine::kTotalTicks));
+    QCOMPARE(FrameSchedule::showAtTick(FrameSchedule::kLastFrame),
+             double(PlaybackEngine::kTotalTicks));
     for (int frame = 0; frame <= FrameSchedule::kLastFrame; ++frame) {
         const double tick = FrameSchedule::showAtTick(frame);
         QVERIFY2(tick == std::floor(tick), FrameSchedule::tag(frame));

@@ -101,7 +101,8 @@ void TestShutdown::closingTheMainWindowEndsTheProgram()
     const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
     const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
     const QString report = QStringLiteral("exit code %1\n--- stdout\n%2--- stderr\n%3")
-                               .arg(child.exitCode()).arg(output, errors);
+                               .arg(child.exitCode())
+                               .arg(output, errors);
     QVERIFY2(ended, qPrintable(QStringLiteral("still running after the close\n") + report));
     QVERIFY2(output.contains(QLatin1String(kClosing)), qPrintable(report));
     QVERIFY2(child.exitStatus() == QProcess::NormalExit, qPrintable(report));

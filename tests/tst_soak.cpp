@@ -214,7 +214,9 @@ private:
             return QStringLiteral("tick %1 out of range").arg(tick);
         if (FrameSchedule::frameAt(tick) != frame)
             return QStringLiteral("frame %1 at tick %2, the schedule gives %3")
-                .arg(frame).arg(tick).arg(FrameSchedule::frameAt(tick));
+                .arg(frame)
+                .arg(tick)
+                .arg(FrameSchedule::frameAt(tick));
 
         QList<int> shown;
         for (int i = 0; i < m_frames.size(); ++i)
@@ -234,22 +236,28 @@ private:
             m_expectedLabel = QString::fromStdString(PlaybackEngine::lengthText(tick));
         static const QRegularExpression form(QStringLiteral("^00:\\d\\d/00:23$"));
         if (!form.match(m_label->text()).hasMatch() || m_label->text() != m_expectedLabel)
-            return QStringLiteral("label reads %1, expected %2").arg(m_label->text(), m_expectedLabel);
+            return QStringLiteral("label reads %1, expected %2")
+                .arg(m_label->text(), m_expectedLabel);
 
         const float width = m_bar->widthTwips();
         if (tick > 0 || width != PlaybackEngine::kStartProgressTwips)
             m_barAtStart = false;
-        const float expected = tick > 0 ? PlaybackEngine::progressWidth(tick)
-                                        : (m_barAtStart ? PlaybackEngine::kStartProgressTwips : 0.0F);
+        const float expected = tick > 0
+                                   ? PlaybackEngine::progressWidth(tick)
+                                   : (m_barAtStart ? PlaybackEngine::kStartProgressTwips : 0.0F);
         if (width != expected)
             return QStringLiteral("bar is %1 twips at tick %2, expected %3")
-                .arg(width).arg(tick).arg(expected);
+                .arg(width)
+                .arg(tick)
+                .arg(expected);
 
         if (m_timer->isActive() != engine.isRunning())
             return QStringLiteral("timer %1 while the engine is %2")
-                .arg(m_timer->isActive() ? "runs" : "stopped", engine.isRunning() ? "running" : "not");
-        if (m_timer->isActive() && (frame == FrameSchedule::kLastFrame
-                                    || m_timer->interval() != PlaybackEngine::kTickIntervalMs))
+                .arg(m_timer->isActive() ? "runs" : "stopped",
+                     engine.isRunning() ? "running" : "not");
+        if (m_timer->isActive()
+            && (frame == FrameSchedule::kLastFrame
+                || m_timer->interval() != PlaybackEngine::kTickIntervalMs))
             return QStringLiteral("timer runs on the last frame or at the wrong interval");
 
         const QList<frmAbout *> dialogs = m_window->findChildren<frmAbout *>();
@@ -339,7 +347,8 @@ private:
 
     QRect anyControl(const QWidget &window)
     {
-        const QList<QWidget *> controls = window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        const QList<QWidget *> controls
+            = window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         // The whole window counts as one more control, so its bare background is hit too.
         const auto index = qsizetype(m_random.bounded(quint32(controls.size() + 1)));
         return index == controls.size() ? window.rect() : controls[index]->geometry();
@@ -358,9 +367,9 @@ private:
 
     Qt::Key anyKey()
     {
-        static const Qt::Key keys[] = {Qt::Key_Enter, Qt::Key_Return, Qt::Key_Escape,
-                                       Qt::Key_Space, Qt::Key_Tab,    Qt::Key_Down,
-                                       Qt::Key_Up,    Qt::Key_A,      Qt::Key_F4};
+        static const Qt::Key keys[]
+            = {Qt::Key_Enter, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Tab,
+               Qt::Key_Down,  Qt::Key_Up,     Qt::Key_A,      Qt::Key_F4};
         return keys[m_random.bounded(quint32(std::size(keys)))];
     }
 
@@ -368,9 +377,9 @@ private:
     // and Stop are hit about as often as everything else together.
     QRect mainControl(const frmMain &window)
     {
-        static const char *const names[] = {"imgMult(0)", "imgTralvik", "shpProgress", "lblLength",
-                                            "imgPlay",    "imgPause",   "imgStop",     "imgPlay",
-                                            "imgPause",   "imgStop",    nullptr};
+        static const char *const names[]
+            = {"imgMult(0)", "imgTralvik", "shpProgress", "lblLength", "imgPlay", "imgPause",
+               "imgStop",    "imgPlay",    "imgPause",    "imgStop",   nullptr};
         const char *name = names[m_random.bounded(quint32(std::size(names)))];
         const QWidget *control = name ? window.findChild<QWidget *>(QLatin1String(name)) : nullptr;
         return control ? control->geometry() : window.rect();
@@ -379,7 +388,9 @@ private:
     QList<Event> mainInput(const Session &session)
     {
         const frmMain &window = session.window();
-        const auto anyControl = [this, &window](const QWidget &) { return mainControl(window); };
+        const auto anyControl = [this, &window](const QWidget &) {
+            return mainControl(window);
+        };
         const int roll = int(m_random.bounded(100));
         if (roll < 30 && session.running()) {
             // Runs of ticks, so the cartoon often plays long enough to reach its end.
@@ -393,7 +404,8 @@ private:
             const QRect place = anyControl(window);
             QList<Event> drag{mouse(Kind::Press, Target::Main, anyButton(), pointNear(place))};
             for (int step = between(1, 4); step > 0; --step)
-                drag << mouse(Kind::Move, Target::Main, Qt::NoButton, pointNear(anyControl(window)));
+                drag << mouse(Kind::Move, Target::Main, Qt::NoButton,
+                              pointNear(anyControl(window)));
             drag << mouse(Kind::Release, Target::Main, drag.first().button,
                           pointNear(anyControl(window)));
             return drag;
@@ -423,7 +435,8 @@ private:
             return click(Target::Menu, chance(80) ? Qt::LeftButton : anyButton(), point, point);
         }
         if (roll < 70)
-            return click(Target::Menu, anyButton(), pointNear(menu->rect()), pointNear(menu->rect()));
+            return click(Target::Menu, anyButton(), pointNear(menu->rect()),
+                         pointNear(menu->rect()));
         if (roll < 80)
             return {mouse(Kind::Move, Target::Menu, Qt::NoButton, pointNear(item))};
         if (roll < 90)
@@ -638,7 +651,9 @@ void TestSoak::randomInputKeepsThePlayerWhole()
     const QString fault = failure.fault;
     events = events.mid(0, failure.index + 1);
     QString report = QStringLiteral("seed %1, event %2 of the run: %3\n")
-                         .arg(seed).arg(failure.index + 1).arg(fault);
+                         .arg(seed)
+                         .arg(failure.index + 1)
+                         .arg(fault);
     const Failure again = replay(events);
     if (again.index < 0) {
         report += QStringLiteral("(does not happen again on fresh windows)\n");
@@ -646,15 +661,16 @@ void TestSoak::randomInputKeepsThePlayerWhole()
         const QList<Event> shortest = shrink(events);
         const Failure last = replay(shortest);
         report += QStringLiteral("shortest sequence found, %1 events, ends in: %2\n")
-                      .arg(shortest.size()).arg(last.fault);
+                      .arg(shortest.size())
+                      .arg(last.fault);
         // A run of ticks is one line, so the inputs between them stand out.
         for (qsizetype i = 0; i < shortest.size();) {
             qsizetype run = 1;
             while (shortest[i].kind == Kind::Tick && i + run < shortest.size()
                    && shortest[i + run].kind == Kind::Tick)
                 ++run;
-            const QString what = run > 1 ? QStringLiteral("%1 timer ticks").arg(run)
-                                         : describe(shortest[i]);
+            const QString what
+                = run > 1 ? QStringLiteral("%1 timer ticks").arg(run) : describe(shortest[i]);
             report += QStringLiteral("  %1. %2\n").arg(i + 1).arg(what);
             i += run;
         }

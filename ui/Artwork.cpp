@@ -41,13 +41,34 @@ QString framePath(int frame)
     return QStringLiteral(":/artwork/frames/frame%1.gif").arg(frame, 2, 10, QLatin1Char('0'));
 }
 
-QString bannerPath() { return resource("banner.gif"); }
-QString playPath() { return resource("play.ico"); }
-QString pausePath() { return resource("pause.ico"); }
-QString stopPath() { return resource("stop.ico"); }
-QString iconPath() { return resource("tv.ico"); }
-QString handCursorPath() { return resource("hand.cur"); }
-QString aboutBackgroundPath() { return resource("about.jpg"); }
+QString bannerPath()
+{
+    return resource("banner.gif");
+}
+QString playPath()
+{
+    return resource("play.ico");
+}
+QString pausePath()
+{
+    return resource("pause.ico");
+}
+QString stopPath()
+{
+    return resource("stop.ico");
+}
+QString iconPath()
+{
+    return resource("tv.ico");
+}
+QString handCursorPath()
+{
+    return resource("hand.cur");
+}
+QString aboutBackgroundPath()
+{
+    return resource("about.jpg");
+}
 
 QStringList allPaths()
 {

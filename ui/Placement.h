@@ -37,8 +37,8 @@ struct TwipLine
 
     constexpr QRect pixels() const
     {
-        return {x1 / kTwipsPerPixel, y1 / kTwipsPerPixel,
-                (x2 - x1) / kTwipsPerPixel + thickness, (y2 - y1) / kTwipsPerPixel + thickness};
+        return {x1 / kTwipsPerPixel, y1 / kTwipsPerPixel, (x2 - x1) / kTwipsPerPixel + thickness,
+                (y2 - y1) / kTwipsPerPixel + thickness};
     }
 };
 

@@ -11,8 +11,8 @@
 #include <cmath>
 
 ProgressShape::ProgressShape(const QColor &colour, QWidget *parent)
-    : QWidget(parent)
-    , m_colour(colour)
+    : QWidget(parent),
+      m_colour(colour)
 {
     // The fill grows from the left, so a wider widget only needs its new columns painted.
     setAttribute(Qt::WA_StaticContents);

@@ -3,8 +3,8 @@
 
 #include "WindowsShell.h"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <string>
 

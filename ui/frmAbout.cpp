@@ -6,9 +6,9 @@
 #include "Artwork.h"
 #include "AuthorLinks.h"
 #include "ClickLabel.h"
-#include "Placement.h"
 #include "OpenLink.h"
 #include "PictureBox.h"
+#include "Placement.h"
 #include "UiFont.h"
 
 #include <QKeyEvent>
@@ -31,8 +31,8 @@ const QString kOk = QStringLiteral("OK");
 
 frmAbout::frmAbout(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_background(Artwork::aboutBackgroundPath())
+                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_background(Artwork::aboutBackgroundPath())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);

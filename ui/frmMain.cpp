@@ -5,9 +5,9 @@
 
 #include "Artwork.h"
 #include "AuthorLinks.h"
-#include "Placement.h"
 #include "OpenLink.h"
 #include "PictureBox.h"
+#include "Placement.h"
 #include "ProgressShape.h"
 #include "UiFont.h"
 #include "frmAbout.h"
