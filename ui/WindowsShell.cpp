@@ -3,8 +3,10 @@
 
 #include "WindowsShell.h"
 
-#include <shellapi.h>
+// windows.h first: shellapi.h builds on its types.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <string>
 
