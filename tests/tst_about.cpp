@@ -4,6 +4,7 @@
 #include "AuthorLinks.h"
 #include "ClickLabel.h"
 #include "PictureBox.h"
+#include "PlayerDriver.h"
 #include "UrlCatcher.h"
 #include "frmAbout.h"
 #include "frmMain.h"
@@ -40,20 +41,21 @@ private slots:
     void closingTheMainWindowTakesTheDialog();
 
 private:
-    QMenu *menu() const { return m_window->findChild<QMenu *>(QStringLiteral("mnuPopup")); }
-    QTimer *timer() const { return m_window->findChild<QTimer *>(QStringLiteral("tmrTimer")); }
-    QList<frmAbout *> dialogs() const { return m_window->findChildren<frmAbout *>(); }
+    QMenu *menu() const { return m_driver->menu(); }
+    QTimer *timer() const { return m_driver->timer(); }
+    QList<frmAbout *> dialogs() const { return m_driver->dialogs(); }
+    frmAbout *openAbout() const { return m_driver->openAbout(); }
     void play();
-    void rightClickPicture();
-    frmAbout *openAbout();
 
     std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<PlayerDriver> m_driver;
     UrlCatcher m_catcher;
 };
 
 void TestAbout::init()
 {
     m_window = std::make_unique<frmMain>();
+    m_driver = std::make_unique<PlayerDriver>(*m_window);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_catcher.urls.clear();
@@ -65,31 +67,14 @@ void TestAbout::cleanup()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    m_driver.reset();
     m_window.reset();
 }
 
 void TestAbout::play()
 {
-    auto *button = m_window->findChild<PictureBox *>(QStringLiteral("imgPlay"));
-    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+    m_driver->click(m_driver->play());
     QVERIFY(timer()->isActive());
-}
-
-void TestAbout::rightClickPicture()
-{
-    QTest::mouseClick(m_window->windowHandle(), Qt::RightButton, {}, QPoint(100, 80));
-}
-
-frmAbout *TestAbout::openAbout()
-{
-    rightClickPicture();
-    QMenu *popup = menu();
-    QAction *item = popup->actions().value(0);
-    if (!popup->isVisible() || !item)
-        return nullptr;
-    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(item).center());
-    const QList<frmAbout *> open = dialogs();
-    return open.size() == 1 ? open.first() : nullptr;
 }
 
 void TestAbout::menuOpensOnRightReleaseOnly_data()
@@ -190,14 +175,14 @@ void TestAbout::dialogSitsAndReadsAsLaidOut()
     }
 
     // The site link is sized to its text: it starts where laid out and shows all of it.
-    auto *web = about->findChild<ClickLabel *>(QStringLiteral("lblWWW"));
+    ClickLabel *web = PlayerDriver::webLink(*about);
     QCOMPARE(web->pos(), QPoint(50, 68));
     QCOMPARE(web->text(), AuthorLinks::kWebAddress);
     QCOMPARE(web->size(), web->sizeHint());
     QVERIFY(web->font().underline());
     QVERIFY(web->geometry().right() < about->width());
 
-    auto *ok = about->findChild<QPushButton *>(QStringLiteral("Command1"));
+    QPushButton *ok = PlayerDriver::okButton(*about);
     QCOMPARE(ok->geometry(), QRect(372, 412, 41, 27));
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QVERIFY(ok->isDefault());
@@ -229,8 +214,8 @@ void TestAbout::keysAndButtonsThatClose()
     QPointer<frmAbout> about = openAbout();
     QVERIFY(about);
     QVERIFY(QTest::qWaitForWindowExposed(about));
-    auto *ok = about->findChild<QPushButton *>(QStringLiteral("Command1"));
-    auto *link = about->findChild<ClickLabel *>(QStringLiteral("lblEMail"));
+    QPushButton *ok = PlayerDriver::okButton(*about);
+    ClickLabel *link = PlayerDriver::mailLink(*about);
 
     if (how == QLatin1String("enter-button"))
         QTest::keyClick(ok, Qt::Key_Enter);
@@ -277,16 +262,15 @@ void TestAbout::linksHandOverExactlyTheirTargets()
 
     QPointer<frmAbout> about;
     if (link == QLatin1String("imgTralvik")) {
-        auto *banner = m_window->findChild<PictureBox *>(link);
-        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
-                          banner->geometry().center());
+        m_driver->click(m_driver->banner());
         // Only a left click is a click.
-        QTest::mouseClick(m_window->windowHandle(), Qt::RightButton, {},
-                          banner->geometry().center());
+        m_driver->click(m_driver->banner(), Qt::RightButton);
     } else {
         about = openAbout();
         QVERIFY(about);
-        QTest::mouseClick(about->findChild<ClickLabel *>(link), Qt::LeftButton);
+        ClickLabel *label = link == QLatin1String("lblWWW") ? PlayerDriver::webLink(*about)
+                                                            : PlayerDriver::mailLink(*about);
+        QTest::mouseClick(label, Qt::LeftButton);
         QVERIFY(about->isVisible());
     }
 

@@ -6,19 +6,18 @@
 // nothing, block nothing, and leave the cartoon playing and the dialog open.
 #include "ClickLabel.h"
 #include "PictureBox.h"
+#include "PlayerDriver.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
-#include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <QWindow>
 
 #include <memory>
 
@@ -47,9 +46,9 @@ private slots:
 
 private:
     QList<QWidget *> visibleTopLevels() const;
-    void clickOn(QWidget *control);
 
     std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<PlayerDriver> m_driver;
     QPointer<frmAbout> m_about;
     IdleHandler m_idle;
     QByteArray m_path;
@@ -59,17 +58,13 @@ void TestBrokenDesktop::init()
 {
     m_path = qgetenv("PATH");
     m_window = std::make_unique<frmMain>();
+    m_driver = std::make_unique<PlayerDriver>(*m_window);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 
-    clickOn(m_window->findChild<PictureBox *>(QStringLiteral("imgPlay")));
-    QVERIFY(m_window->findChild<QTimer *>(QStringLiteral("tmrTimer"))->isActive());
-    QTest::mouseClick(m_window->windowHandle(), Qt::RightButton, {}, QPoint(100, 80));
-    auto *menu = m_window->findChild<QMenu *>(QStringLiteral("mnuPopup"));
-    QVERIFY(menu->isVisible());
-    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                      menu->actionGeometry(menu->actions().value(0)).center());
-    m_about = m_window->findChild<frmAbout *>();
+    m_driver->click(m_driver->play());
+    QVERIFY(m_driver->timer()->isActive());
+    m_about = m_driver->openAbout();
     QVERIFY(m_about);
     QVERIFY(QTest::qWaitForWindowExposed(m_about));
 }
@@ -79,6 +74,7 @@ void TestBrokenDesktop::cleanup()
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     qputenv("PATH", m_path);
+    m_driver.reset();
     m_window.reset();
 }
 
@@ -89,14 +85,6 @@ QList<QWidget *> TestBrokenDesktop::visibleTopLevels() const
         if (widget->isVisible())
             visible << widget;
     return visible;
-}
-
-void TestBrokenDesktop::clickOn(QWidget *control)
-{
-    QVERIFY(control);
-    QWindow *window = control->window()->windowHandle();
-    const QPoint centre = control->mapTo(control->window(), control->rect().center());
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
 }
 
 void TestBrokenDesktop::linksLeadNowhereAndNothingStops_data()
@@ -132,14 +120,12 @@ void TestBrokenDesktop::linksLeadNowhereAndNothingStops()
 
     const QList<QWidget *> before = visibleTopLevels();
     QCOMPARE(before.size(), 2);
-    auto *banner = m_window->findChild<PictureBox *>(QStringLiteral("imgTralvik"));
-    auto *web = m_about->findChild<ClickLabel *>(QStringLiteral("lblWWW"));
-    auto *mail = m_about->findChild<ClickLabel *>(QStringLiteral("lblEMail"));
+    const QList<QWidget *> links{m_driver->banner(), PlayerDriver::webLink(*m_about),
+                                 PlayerDriver::mailLink(*m_about)};
     constexpr int kRounds = 3;
     for (int round = 0; round < kRounds; ++round)
-        for (QWidget *link : {static_cast<QWidget *>(banner), static_cast<QWidget *>(web),
-                              static_cast<QWidget *>(mail)})
-            clickOn(link);
+        for (QWidget *link : links)
+            m_driver->click(link);
     if (idleHandler)
         QCOMPARE(m_idle.calls, 3 * kRounds);
 
@@ -148,7 +134,7 @@ void TestBrokenDesktop::linksLeadNowhereAndNothingStops()
     QTRY_VERIFY(m_window->engine().tickCount() >= tick + 5);
     QVERIFY(m_about);
     QVERIFY(m_about->isVisible());
-    QCOMPARE(m_window->findChildren<frmAbout *>().size(), 1);
+    QCOMPARE(m_driver->dialogs().size(), 1);
     QCOMPARE(visibleTopLevels(), before);
 }
 

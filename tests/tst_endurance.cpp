@@ -6,19 +6,18 @@
 #include "FrameSchedule.h"
 #include "PictureBox.h"
 #include "PlaybackEngine.h"
+#include "PlayerDriver.h"
 #include "TickGate.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QThreadPool>
-#include <QTimer>
 #include <QWindow>
 
 #include <atomic>
@@ -99,10 +98,10 @@ private:
     void print(const char *what, const Census &before, const Census &after, int cycles) const;
     frmAbout *openAbout();
     void closeAbout(frmAbout *about, int how);
-    void click(const char *button);
     bool playToTheEnd();
 
     std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<PlayerDriver> m_driver;
     std::unique_ptr<TickGate> m_gate;
     quintptr m_previousAdd = 0;
     quintptr m_previousRemove = 0;
@@ -128,16 +127,16 @@ void TestEndurance::cleanupTestCase()
 void TestEndurance::init()
 {
     m_window = std::make_unique<frmMain>();
+    m_driver = std::make_unique<PlayerDriver>(*m_window);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    auto *timer = m_window->findChild<QTimer *>(QStringLiteral("tmrTimer"));
-    QVERIFY(timer);
-    m_gate = std::make_unique<TickGate>(timer);
+    m_gate = std::make_unique<TickGate>(m_driver->timer());
 }
 
 void TestEndurance::cleanup()
 {
     m_gate.reset();
+    m_driver.reset();
     m_window.reset();
     settle();
 }
@@ -170,16 +169,9 @@ void TestEndurance::print(const char *what, const Census &before, const Census &
 
 frmAbout *TestEndurance::openAbout()
 {
-    QWindow *window = m_window->windowHandle();
-    QTest::mouseClick(window, Qt::RightButton, {}, QPoint(100, 80));
-    auto *menu = m_window->findChild<QMenu *>(QStringLiteral("mnuPopup"));
-    if (!menu || !menu->isVisible() || menu->actions().isEmpty())
-        return nullptr;
-    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                      menu->actionGeometry(menu->actions().first()).center());
+    frmAbout *about = m_driver->openAbout();
     settle();
-    const QList<frmAbout *> open = m_window->findChildren<frmAbout *>();
-    return open.size() == 1 && open.first()->isVisible() ? open.first() : nullptr;
+    return about && about->isVisible() ? about : nullptr;
 }
 
 void TestEndurance::closeAbout(frmAbout *about, int how)
@@ -187,8 +179,7 @@ void TestEndurance::closeAbout(frmAbout *about, int how)
     QWindow *dialog = about->windowHandle();
     switch (how % 3) {
     case 0:
-        if (auto *ok = about->findChild<QPushButton *>(QStringLiteral("Command1")))
-            QTest::mouseClick(dialog, Qt::LeftButton, {}, ok->geometry().center());
+        m_driver->click(PlayerDriver::okButton(*about));
         break;
     case 1:
         QTest::keyClick(dialog, Qt::Key_Enter);
@@ -200,16 +191,9 @@ void TestEndurance::closeAbout(frmAbout *about, int how)
     settle();
 }
 
-void TestEndurance::click(const char *button)
-{
-    auto *target = m_window->findChild<PictureBox *>(QLatin1String(button));
-    QVERIFY(target);
-    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, target->geometry().center());
-}
-
 bool TestEndurance::playToTheEnd()
 {
-    click("imgPlay");
+    m_driver->click(m_driver->play());
     for (int tick = 1; m_gate->tick(); ++tick)
         if (tick % 10 == 0)
             settle(); // let it paint now and then, as it would on screen
@@ -254,7 +238,7 @@ void TestEndurance::aHundredWholePlaybacks()
     for (int playback = 0; playback < kPlaybacks; ++playback) {
         // Half of them go through Stop first; the others rely on Play starting over at the end.
         if (playback % 2 == 1) {
-            click("imgStop");
+            m_driver->click(m_driver->stop());
             QCOMPARE(m_window->engine().tickCount(), 0);
         }
         QVERIFY2(playToTheEnd(), qPrintable(QStringLiteral("playback %1").arg(playback)));

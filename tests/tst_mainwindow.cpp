@@ -5,6 +5,7 @@
 #include "FrameSchedule.h"
 #include "PictureBox.h"
 #include "PlaybackEngine.h"
+#include "PlayerDriver.h"
 #include "ProgressShape.h"
 #include "frmMain.h"
 
@@ -19,19 +20,6 @@
 namespace {
 
 enum class Command { Play, Pause, Stop };
-
-const char *buttonName(Command command)
-{
-    switch (command) {
-    case Command::Play:
-        return "imgPlay";
-    case Command::Pause:
-        return "imgPause";
-    case Command::Stop:
-        return "imgStop";
-    }
-    return "";
-}
 
 // Blue pixels along the middle row of the progress bar, in device pixels.
 int barPixels(const QImage &window, qreal ratio)
@@ -66,52 +54,41 @@ private slots:
 
 private:
     PictureBox *button(Command command) const;
-    QTimer *timer() const;
-    QList<PictureBox *> visibleFrames() const;
-    void click(Command command);
+    QTimer *timer() const { return m_driver->timer(); }
+    QList<PictureBox *> visibleFrames() const { return m_driver->visibleFrames(); }
+    void click(Command command) { m_driver->click(button(command)); }
     void waitForTick(std::int32_t tick);
     QImage grab() const;
 
     std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<PlayerDriver> m_driver;
 };
 
 void TestMainWindow::init()
 {
     m_window = std::make_unique<frmMain>();
+    m_driver = std::make_unique<PlayerDriver>(*m_window);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
 void TestMainWindow::cleanup()
 {
+    m_driver.reset();
     m_window.reset();
 }
 
 PictureBox *TestMainWindow::button(Command command) const
 {
-    return m_window->findChild<PictureBox *>(QLatin1String(buttonName(command)));
-}
-
-QTimer *TestMainWindow::timer() const
-{
-    return m_window->findChild<QTimer *>(QStringLiteral("tmrTimer"));
-}
-
-QList<PictureBox *> TestMainWindow::visibleFrames() const
-{
-    QList<PictureBox *> visible;
-    for (int frame = 0; frame < FrameSchedule::kFrameCount; ++frame) {
-        auto *picture = m_window->findChild<PictureBox *>(QStringLiteral("imgMult(%1)").arg(frame));
-        if (picture && picture->isVisible())
-            visible << picture;
+    switch (command) {
+    case Command::Play:
+        return m_driver->play();
+    case Command::Pause:
+        return m_driver->pause();
+    case Command::Stop:
+        return m_driver->stop();
     }
-    return visible;
-}
-
-void TestMainWindow::click(Command command)
-{
-    const QPoint centre = button(command)->geometry().center();
-    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, centre);
+    return nullptr;
 }
 
 void TestMainWindow::waitForTick(std::int32_t tick)
@@ -137,10 +114,8 @@ void TestMainWindow::startsAtRest()
     QCOMPARE(visible.size(), 1);
     QCOMPARE(visible.first()->objectName(), QStringLiteral("imgMult(0)"));
 
-    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lblLength"))->text(),
-             QStringLiteral("00:00/00:23"));
-    auto *bar = m_window->findChild<ProgressShape *>(QStringLiteral("shpProgress"));
-    QCOMPARE(bar->widthTwips(), 15.0F);
+    QCOMPARE(m_driver->lengthLabel()->text(), QStringLiteral("00:00/00:23"));
+    QCOMPARE(m_driver->progress()->widthTwips(), 15.0F);
     QVERIFY(!timer()->isActive());
     QCOMPARE(timer()->interval(), 20);
     for (Command command : {Command::Play, Command::Pause, Command::Stop})
@@ -174,8 +149,7 @@ void TestMainWindow::controlsSitWhereThePlacementPutsThem()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    auto *control = m_window->findChild<QWidget *>(name);
-    QVERIFY(control);
+    QWidget *control = m_driver->control(name);
     QCOMPARE(control->geometry(), geometry);
 
     // Pictures fill their control exactly, inside the border where there is one.
@@ -185,7 +159,7 @@ void TestMainWindow::controlsSitWhereThePlacementPutsThem()
 
 void TestMainWindow::everyTimeTextFitsItsLabel()
 {
-    auto *label = m_window->findChild<QLabel *>(QStringLiteral("lblLength"));
+    QLabel *label = m_driver->lengthLabel();
     const QFontMetrics metrics(label->font());
     QVERIFY2(!label->font().bold(), qPrintable(label->font().toString()));
     for (std::int32_t tick = 0; tick <= PlaybackEngine::kTotalTicks; tick += 20) {
@@ -336,8 +310,7 @@ void TestMainWindow::wholePlaybackEndsOnTheLastFrame()
     QTRY_VERIFY_WITH_TIMEOUT(!timer()->isActive(), 30000);
     QCOMPARE(m_window->engine().frame(), FrameSchedule::kLastFrame);
     QCOMPARE(m_window->engine().tickCount(), PlaybackEngine::kTotalTicks);
-    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lblLength"))->text(),
-             QStringLiteral("00:23/00:23"));
+    QCOMPARE(m_driver->lengthLabel()->text(), QStringLiteral("00:23/00:23"));
     const QList<PictureBox *> visible = visibleFrames();
     QCOMPARE(visible.size(), 1);
     QCOMPARE(visible.first()->objectName(), QStringLiteral("imgMult(40)"));

@@ -5,11 +5,11 @@
 // runs in a child process, this same binary started again in a child mode, so that the real
 // QApplication::exec() has to return on its own.
 #include "PictureBox.h"
+#include "PlayerDriver.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
 #include <QApplication>
-#include <QMenu>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -36,20 +36,15 @@ int childMain(int argc, char *argv[], const QByteArray &mode)
     if (!QTest::qWaitForWindowExposed(&window))
         return kNotExposed;
     QWindow *handle = window.windowHandle();
+    const PlayerDriver driver(window);
 
     if (mode.contains("playing")) {
-        auto *play = window.findChild<PictureBox *>(QStringLiteral("imgPlay"));
-        QTest::mouseClick(handle, Qt::LeftButton, {}, play->geometry().center());
-        if (!window.findChild<QTimer *>(QStringLiteral("tmrTimer"))->isActive())
+        driver.click(driver.play());
+        if (!driver.timer()->isActive())
             return kNotPlaying;
     }
     if (mode.contains("about")) {
-        QTest::mouseClick(handle, Qt::RightButton, {}, QPoint(100, 80));
-        auto *menu = window.findChild<QMenu *>(QStringLiteral("mnuPopup"));
-        if (menu->isVisible())
-            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                              menu->actionGeometry(menu->actions().value(0)).center());
-        auto *about = window.findChild<frmAbout *>();
+        const frmAbout *about = driver.openAbout();
         if (!about || !about->isVisible())
             return kNoDialog;
     }

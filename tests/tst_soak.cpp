@@ -6,9 +6,11 @@
 //
 // CI runs a few fixed seeds. A longer run:
 //   KAVARDASHKA_SOAK_SEED=7 KAVARDASHKA_SOAK_EVENTS=200000 build/tests/tst_soak
+#include "ClickLabel.h"
 #include "FrameSchedule.h"
 #include "PictureBox.h"
 #include "PlaybackEngine.h"
+#include "PlayerDriver.h"
 #include "ProgressShape.h"
 #include "TickGate.h"
 #include "UrlCatcher.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
@@ -89,14 +92,8 @@ public:
     {
         m_window->show();
         m_exposed = QTest::qWaitForWindowExposed(m_window.get());
-        m_timer = m_window->findChild<QTimer *>(QStringLiteral("tmrTimer"));
-        m_menu = m_window->findChild<QMenu *>(QStringLiteral("mnuPopup"));
-        m_label = m_window->findChild<QLabel *>(QStringLiteral("lblLength"));
-        m_bar = m_window->findChild<ProgressShape *>(QStringLiteral("shpProgress"));
         for (int frame = 0; frame < FrameSchedule::kFrameCount; ++frame)
-            m_frames << m_window->findChild<PictureBox *>(QStringLiteral("imgMult(%1)").arg(frame));
-        if (m_timer)
-            m_gate = std::make_unique<TickGate>(m_timer);
+            m_frames << m_driver.frame(frame);
         m_expectedLabel = QString::fromLatin1(PlaybackEngine::kStartLengthText);
     }
 
@@ -118,20 +115,15 @@ public:
     {
         if (!m_exposed)
             return QStringLiteral("main window never exposed");
-        if (!m_timer || !m_menu || !m_label || !m_bar || m_frames.contains(nullptr))
-            return QStringLiteral("main window lacks a control");
         return {};
     }
 
     frmMain &window() const { return *m_window; }
+    const PlayerDriver &driver() const { return m_driver; }
     QMenu *menu() const { return m_menu; }
     bool menuOpen() const { return m_menu->isVisible(); }
     bool running() const { return m_timer->isActive(); }
-    frmAbout *about() const
-    {
-        const QList<frmAbout *> open = m_window->findChildren<frmAbout *>();
-        return open.isEmpty() ? nullptr : open.first();
-    }
+    frmAbout *about() const { return m_driver.about(); }
     qsizetype linkCount() const { return m_links; }
 
     // Carries out the event if its window is there, then checks everything; the fault, or empty.
@@ -260,7 +252,7 @@ private:
                 || m_timer->interval() != PlaybackEngine::kTickIntervalMs))
             return QStringLiteral("timer runs on the last frame or at the wrong interval");
 
-        const QList<frmAbout *> dialogs = m_window->findChildren<frmAbout *>();
+        const QList<frmAbout *> dialogs = m_driver.dialogs();
         if (dialogs.size() > 1)
             return QStringLiteral("%1 About dialogs").arg(dialogs.size());
         if (!dialogs.isEmpty() && !dialogs.first()->isVisible())
@@ -281,12 +273,13 @@ private:
     }
 
     std::unique_ptr<frmMain> m_window = std::make_unique<frmMain>();
-    std::unique_ptr<TickGate> m_gate;
+    PlayerDriver m_driver{*m_window};
+    QTimer *m_timer = m_driver.timer();
+    QMenu *m_menu = m_driver.menu();
+    QLabel *m_label = m_driver.lengthLabel();
+    ProgressShape *m_bar = m_driver.progress();
+    std::unique_ptr<TickGate> m_gate = std::make_unique<TickGate>(m_timer);
     bool m_exposed = false;
-    QTimer *m_timer = nullptr;
-    QMenu *m_menu = nullptr;
-    QLabel *m_label = nullptr;
-    ProgressShape *m_bar = nullptr;
     QList<PictureBox *> m_frames;
     QString m_expectedLabel;
     bool m_barAtStart = true;
@@ -375,21 +368,20 @@ private:
 
     // The 41 stacked frames count once, and the transport buttons twice, so that Play, Pause
     // and Stop are hit about as often as everything else together.
-    QRect mainControl(const frmMain &window)
+    QRect mainControl(const PlayerDriver &driver)
     {
         static const char *const names[]
             = {"imgMult(0)", "imgTralvik", "shpProgress", "lblLength", "imgPlay", "imgPause",
                "imgStop",    "imgPlay",    "imgPause",    "imgStop",   nullptr};
         const char *name = names[m_random.bounded(quint32(std::size(names)))];
-        const QWidget *control = name ? window.findChild<QWidget *>(QLatin1String(name)) : nullptr;
-        return control ? control->geometry() : window.rect();
+        return name ? driver.control(QLatin1String(name))->geometry() : driver.window().rect();
     }
 
     QList<Event> mainInput(const Session &session)
     {
         const frmMain &window = session.window();
-        const auto anyControl = [this, &window](const QWidget &) {
-            return mainControl(window);
+        const auto anyControl = [this, &session](const QWidget &) {
+            return mainControl(session.driver());
         };
         const int roll = int(m_random.bounded(100));
         if (roll < 30 && session.running()) {
@@ -447,17 +439,15 @@ private:
     QList<Event> aboutInput(const Session &session)
     {
         const frmAbout &dialog = *session.about();
-        const auto on = [&dialog](const char *name) {
-            const QWidget *control = dialog.findChild<QWidget *>(QLatin1String(name));
-            return control ? control->geometry() : dialog.rect();
-        };
         const int roll = int(m_random.bounded(100));
         if (roll < 15) {
-            const QRect ok = on("Command1");
+            const QRect ok = PlayerDriver::okButton(dialog)->geometry();
             return click(Target::About, anyButton(), pointNear(ok), pointNear(ok));
         }
         if (roll < 40) {
-            const QRect link = on(chance(50) ? "lblWWW" : "lblEMail");
+            const QRect link
+                = (chance(50) ? PlayerDriver::webLink(dialog) : PlayerDriver::mailLink(dialog))
+                      ->geometry();
             return click(Target::About, anyButton(), pointNear(link), pointNear(link));
         }
         if (roll < 55) {

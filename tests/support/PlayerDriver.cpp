@@ -3,6 +3,8 @@
 
 #include "PlayerDriver.h"
 
+#include "ClickLabel.h"
+#include "FrameSchedule.h"
 #include "PictureBox.h"
 #include "ProgressShape.h"
 #include "frmAbout.h"
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -19,57 +22,71 @@ PlayerDriver::PlayerDriver(frmMain &window)
 {
 }
 
-template<typename T> T *PlayerDriver::child(const QString &name) const
+template<typename T> T *PlayerDriver::child(const QObject &parent, const QString &name)
 {
-    T *found = m_window.findChild<T *>(name);
+    T *found = parent.findChild<T *>(name);
     if (!found)
-        qFatal("the player window has no %s", qPrintable(name));
+        qFatal("%s has no %s", parent.metaObject()->className(), qPrintable(name));
     return found;
 }
 
 QTimer *PlayerDriver::timer() const
 {
-    return child<QTimer>(QStringLiteral("tmrTimer"));
+    return child<QTimer>(m_window, QStringLiteral("tmrTimer"));
 }
 
 QMenu *PlayerDriver::menu() const
 {
-    return child<QMenu>(QStringLiteral("mnuPopup"));
+    return child<QMenu>(m_window, QStringLiteral("mnuPopup"));
 }
 
 QLabel *PlayerDriver::lengthLabel() const
 {
-    return child<QLabel>(QStringLiteral("lblLength"));
+    return child<QLabel>(m_window, QStringLiteral("lblLength"));
 }
 
 ProgressShape *PlayerDriver::progress() const
 {
-    return child<ProgressShape>(QStringLiteral("shpProgress"));
+    return child<ProgressShape>(m_window, QStringLiteral("shpProgress"));
 }
 
 PictureBox *PlayerDriver::frame(int index) const
 {
-    return child<PictureBox>(QStringLiteral("imgMult(%1)").arg(index));
+    return child<PictureBox>(m_window, QStringLiteral("imgMult(%1)").arg(index));
 }
 
 PictureBox *PlayerDriver::banner() const
 {
-    return child<PictureBox>(QStringLiteral("imgTralvik"));
+    return child<PictureBox>(m_window, QStringLiteral("imgTralvik"));
 }
 
 PictureBox *PlayerDriver::play() const
 {
-    return child<PictureBox>(QStringLiteral("imgPlay"));
+    return child<PictureBox>(m_window, QStringLiteral("imgPlay"));
 }
 
 PictureBox *PlayerDriver::pause() const
 {
-    return child<PictureBox>(QStringLiteral("imgPause"));
+    return child<PictureBox>(m_window, QStringLiteral("imgPause"));
 }
 
 PictureBox *PlayerDriver::stop() const
 {
-    return child<PictureBox>(QStringLiteral("imgStop"));
+    return child<PictureBox>(m_window, QStringLiteral("imgStop"));
+}
+
+QWidget *PlayerDriver::control(const QString &name) const
+{
+    return child<QWidget>(m_window, name);
+}
+
+QList<PictureBox *> PlayerDriver::visibleFrames() const
+{
+    QList<PictureBox *> visible;
+    for (int index = 0; index < FrameSchedule::kFrameCount; ++index)
+        if (PictureBox *picture = frame(index); picture->isVisible())
+            visible << picture;
+    return visible;
 }
 
 QList<frmAbout *> PlayerDriver::dialogs() const
@@ -77,9 +94,31 @@ QList<frmAbout *> PlayerDriver::dialogs() const
     return m_window.findChildren<frmAbout *>();
 }
 
-void PlayerDriver::click(PictureBox *control, Qt::MouseButton button) const
+frmAbout *PlayerDriver::about() const
 {
-    QTest::mouseClick(m_window.windowHandle(), button, {}, control->geometry().center());
+    return m_window.findChild<frmAbout *>();
+}
+
+ClickLabel *PlayerDriver::webLink(const frmAbout &about)
+{
+    return child<ClickLabel>(about, QStringLiteral("lblWWW"));
+}
+
+ClickLabel *PlayerDriver::mailLink(const frmAbout &about)
+{
+    return child<ClickLabel>(about, QStringLiteral("lblEMail"));
+}
+
+QPushButton *PlayerDriver::okButton(const frmAbout &about)
+{
+    return child<QPushButton>(about, QStringLiteral("Command1"));
+}
+
+void PlayerDriver::click(QWidget *control, Qt::MouseButton button) const
+{
+    QWidget *window = control->window();
+    QTest::mouseClick(window->windowHandle(), button, {},
+                      control->mapTo(window, control->rect().center()));
 }
 
 bool PlayerDriver::rightClickPicture(QPoint where) const

@@ -7,16 +7,20 @@
 #include <QPoint>
 #include <Qt>
 
+class ClickLabel;
 class PictureBox;
 class ProgressShape;
 class QLabel;
 class QMenu;
+class QObject;
+class QPushButton;
 class QTimer;
+class QWidget;
 class frmAbout;
 class frmMain;
 
-// Reaches the player window's controls by their names and works them as a person would, with
-// mouse events on the window: the one place the suites look the controls up.
+// Reaches the player window's and the About dialog's controls by their names and works them as
+// a person would, with mouse events on their windows: the one place the suites look them up.
 class PlayerDriver
 {
 public:
@@ -32,10 +36,20 @@ public:
     PictureBox *play() const;
     PictureBox *pause() const;
     PictureBox *stop() const;
+    // Any control of the main window by its name, for tables of cases that name them.
+    QWidget *control(const QString &name) const;
+    // The frames on screen, in order; one at any time.
+    QList<PictureBox *> visibleFrames() const;
     QList<frmAbout *> dialogs() const;
+    // The one dialog open, if any.
+    frmAbout *about() const;
 
-    // A press and release at the centre of a control of the main window.
-    void click(PictureBox *control, Qt::MouseButton button = Qt::LeftButton) const;
+    static ClickLabel *webLink(const frmAbout &about);
+    static ClickLabel *mailLink(const frmAbout &about);
+    static QPushButton *okButton(const frmAbout &about);
+
+    // A press and release at the centre of a control, sent to the window it is in.
+    void click(QWidget *control, Qt::MouseButton button = Qt::LeftButton) const;
     // A right click on the picture; true when the menu opened.
     bool rightClickPicture(QPoint where = {100, 80}) const;
     // The right click, then the left click on the menu's one item: the dialog it shows, if
@@ -43,7 +57,7 @@ public:
     frmAbout *openAbout() const;
 
 private:
-    template<typename T> T *child(const QString &name) const;
+    template<typename T> static T *child(const QObject &parent, const QString &name);
 
     frmMain &m_window;
 };
