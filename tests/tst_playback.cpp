@@ -66,6 +66,7 @@ class TestPlayback : public QObject
 
 private slots:
     void scheduleIsWholeStrictlyRisingFromZeroTo459();
+    void scheduleShowsEachFrameAtItsTick();
     void wholeRunChangesEachFrameOnItsTick();
     void labelAtTick_data();
     void labelAtTick();
@@ -91,6 +92,38 @@ void TestPlayback::scheduleIsWholeStrictlyRisingFromZeroTo459()
         if (frame > 0)
             QVERIFY2(tick > FrameSchedule::showAtTick(frame - 1), FrameSchedule::tag(frame));
     }
+}
+
+void TestPlayback::scheduleShowsEachFrameAtItsTick()
+{
+    // The cartoon's timetable typed out again, frame by frame: a typo in the table, or in how
+    // it is read, shows here and not only against itself.
+    const std::vector<std::int32_t> showAt{
+        0,   50,  151, 155, 160, 165, 170, 175, 180, 185, 190, 195, 200, 205,
+        210, 215, 286, 290, 295, 300, 305, 314, 316, 318, 334, 336, 338, 340,
+        342, 344, 346, 348, 427, 431, 435, 439, 443, 447, 451, 455, 459,
+    };
+    QCOMPARE(int(showAt.size()), FrameSchedule::kFrameCount);
+    for (int frame = 0; frame < FrameSchedule::kFrameCount; ++frame) {
+        const std::int32_t tick = showAt[std::size_t(frame)];
+        QCOMPARE(FrameSchedule::showAtTick(frame), double(tick));
+        QCOMPARE(FrameSchedule::frameAt(tick), frame);
+        if (frame > 0)
+            QCOMPARE(FrameSchedule::frameAt(tick - 1), frame - 1);
+    }
+
+    // And the engine, ticked from Play, changes pictures on exactly those ticks.
+    RecordingView view;
+    PlaybackEngine engine(view);
+    engine.play();
+    std::vector<std::int32_t> changes{0};
+    for (std::int32_t tick = 1; tick <= 2 * PlaybackEngine::kTotalTicks && view.timerOn; ++tick) {
+        const int before = engine.frame();
+        engine.tick();
+        if (engine.frame() != before)
+            changes.push_back(engine.tickCount());
+    }
+    QCOMPARE(changes, showAt);
 }
 
 void TestPlayback::wholeRunChangesEachFrameOnItsTick()
@@ -142,6 +175,12 @@ void TestPlayback::labelAtTick_data()
     QTest::newRow("8.5 rounds to even 8") << 170 << "00:08/00:23";
     QTest::newRow("9.5 rounds to even 10, two digits") << 190 << "00:10/00:23";
     QTest::newRow("whole 10") << 200 << "00:10/00:23";
+    QTest::newRow("3.55 s rounds up to 4") << 71 << "00:04/00:23";
+    QTest::newRow("12.5 rounds to even 12") << 250 << "00:12/00:23";
+    QTest::newRow("13.5 rounds to even 14") << 270 << "00:14/00:23";
+    QTest::newRow("20.5 rounds to even 20") << 410 << "00:20/00:23";
+    QTest::newRow("22.5 rounds to even 22") << 450 << "00:22/00:23";
+    QTest::newRow("22.75 rounds up to 23") << 455 << "00:23/00:23";
     QTest::newRow("last tick") << 459 << "00:23/00:23";
 }
 
@@ -163,6 +202,8 @@ void TestPlayback::widthAtTick_data()
     QTest::addColumn<float>("width");
     QTest::newRow("first tick") << 1 << 7.2985F;
     QTest::newRow("fiftieth tick") << 50 << 364.9237F;
+    QTest::newRow("halfway") << 230 << 1678.6493F;
+    QTest::newRow("a tick before the end") << 458 << 3342.7015F;
     QTest::newRow("last tick is the full width") << 459 << 3350.0F;
 }
 
