@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QThreadPool>
+#include <QTimer>
 #include <QWindow>
 
 #include <atomic>
@@ -194,13 +195,14 @@ void TestEndurance::closeAbout(frmAbout *about, int how)
 bool TestEndurance::playToTheEnd()
 {
     m_driver->click(m_driver->play());
-    for (int tick = 1; m_gate->tick(); ++tick)
+    // Bounded: a player that never stops fails here instead of running on.
+    for (int tick = 1; tick <= PlaybackEngine::kTotalTicks && m_gate->tick(); ++tick)
         if (tick % 10 == 0)
             settle(); // let it paint now and then, as it would on screen
     settle();
     const PlaybackEngine &engine = m_window->engine();
     return engine.frame() == FrameSchedule::kLastFrame
-           && engine.tickCount() == PlaybackEngine::kTotalTicks;
+           && engine.tickCount() == PlaybackEngine::kTotalTicks && !m_driver->timer()->isActive();
 }
 
 void TestEndurance::aboutOpenedAndClosedAThousandTimes()
