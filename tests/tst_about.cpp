@@ -38,6 +38,8 @@ private slots:
     void keysAndButtonsThatClose();
     void linksHandOverExactlyTheirTargets_data();
     void linksHandOverExactlyTheirTargets();
+    void linkActsOnALeftReleaseOnIt_data();
+    void linkActsOnALeftReleaseOnIt();
     void closingTheMainWindowTakesTheDialog();
 
 private:
@@ -276,6 +278,59 @@ void TestAbout::linksHandOverExactlyTheirTargets()
 
     QCOMPARE(m_catcher.urls, QStringList{target});
     QVERIFY(timer()->isActive());
+}
+
+void TestAbout::linkActsOnALeftReleaseOnIt_data()
+{
+    QTest::addColumn<bool>("mail");
+    QTest::addColumn<Qt::MouseButton>("mouseButton");
+    QTest::addColumn<QPoint>("release"); // from the link's bottom-right corner, (0, 0) on it
+    QTest::addColumn<bool>("moveOutAndBack");
+    QTest::addColumn<bool>("opens");
+    for (const bool mail : {false, true}) {
+        const char *link = mail ? "mail" : "site";
+        QTest::addRow("%s: released on it", link)
+            << mail << Qt::LeftButton << QPoint(0, 0) << false << true;
+        QTest::addRow("%s: moved out and back", link)
+            << mail << Qt::LeftButton << QPoint(0, 0) << true << true;
+        QTest::addRow("%s: released right of it", link)
+            << mail << Qt::LeftButton << QPoint(4, 0) << false << false;
+        QTest::addRow("%s: released below it", link)
+            << mail << Qt::LeftButton << QPoint(0, 3) << false << false;
+        QTest::addRow("%s: right button", link)
+            << mail << Qt::RightButton << QPoint(0, 0) << false << false;
+        QTest::addRow("%s: middle button", link)
+            << mail << Qt::MiddleButton << QPoint(0, 0) << false << false;
+    }
+}
+
+void TestAbout::linkActsOnALeftReleaseOnIt()
+{
+    QFETCH(bool, mail);
+    QFETCH(Qt::MouseButton, mouseButton);
+    QFETCH(QPoint, release);
+    QFETCH(bool, moveOutAndBack);
+    QFETCH(bool, opens);
+    QPointer<frmAbout> about = openAbout();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+
+    ClickLabel *link = mail ? PlayerDriver::mailLink(*about) : PlayerDriver::webLink(*about);
+    QWindow *window = about->windowHandle();
+    const QPoint press = link->geometry().center();
+    const QPoint corner = link->geometry().bottomRight();
+    QTest::mousePress(window, mouseButton, {}, press);
+    if (moveOutAndBack) {
+        QTest::mouseMove(window, corner + QPoint(40, 20));
+        QTest::mouseMove(window, corner);
+    }
+    QTest::mouseRelease(window, mouseButton, {}, corner + release);
+
+    const QString target = mail ? QStringLiteral("mailto:avtor@example.com?subject=Grimbolt")
+                                : QStringLiteral("http://kavardashka.example");
+    QCOMPARE(m_catcher.urls, opens ? QStringList{target} : QStringList{});
+    QVERIFY(about);
+    QVERIFY(about->isVisible());
 }
 
 void TestAbout::closingTheMainWindowTakesTheDialog()
