@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Kavardashka developers
 // SPDX-License-Identifier: MIT
 
-// A desktop that cannot open links: no handler at all, an opener that is missing or never
+// A desktop that cannot open links: no handler at all, an opener that is missing, fails or never
 // returns, or a handler that takes the link and does nothing. Clicking the links must show
-// nothing, block nothing, and leave the cartoon playing and the dialog open.
+// nothing, block nothing, and leave the cartoon playing and the dialog open. It runs under xcb,
+// where Qt hands links to the xdg-open it finds on PATH; offscreen it would call nothing.
 #include "ClickLabel.h"
 #include "PictureBox.h"
 #include "PlayerDriver.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -19,7 +21,17 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <csignal>
 #include <memory>
+
+namespace {
+
+// Far below how long the hanging opener sleeps: a click that waits for it cannot pass.
+constexpr int kClickBoundMs = 2000;
+constexpr int kHangSeconds = 15;
+constexpr int kOpenerTimeoutMs = 10000;
+
+} // namespace
 
 // Takes the link and does nothing with it, like a browser that fails to start.
 class IdleHandler : public QObject
@@ -38,6 +50,7 @@ class TestBrokenDesktop : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -46,13 +59,28 @@ private slots:
 
 private:
     QList<QWidget *> visibleTopLevels() const;
+    QStringList openerCalls() const;
+    void writeOpener(const QByteArray &body);
 
     std::unique_ptr<frmMain> m_window;
     std::unique_ptr<PlayerDriver> m_driver;
     QPointer<frmAbout> m_about;
     IdleHandler m_idle;
     QByteArray m_path;
+    // The only folder searched for programs. Qt remembers the opener it found, so every row
+    // keeps the same one and changes what it does.
+    QTemporaryDir m_bin;
 };
+
+void TestBrokenDesktop::initTestCase()
+{
+    QVERIFY(m_bin.isValid());
+    // Nothing but xdg-open may stand for the browser.
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    qunsetenv("XDG_CURRENT_DESKTOP");
+    qunsetenv("DESKTOP_SESSION");
+}
 
 void TestBrokenDesktop::init()
 {
@@ -76,23 +104,49 @@ void TestBrokenDesktop::cleanup()
     qputenv("PATH", m_path);
     m_driver.reset();
     m_window.reset();
+    // Hanging openers this test started end with it.
+    for (const QString &call : openerCalls())
+        ::kill(call.section(QLatin1Char(' '), 0, 0).toInt(), SIGTERM);
+    QFile::remove(m_bin.filePath(QStringLiteral("xdg-open")));
+    QFile::remove(m_bin.filePath(QStringLiteral("calls")));
 }
 
 QList<QWidget *> TestBrokenDesktop::visibleTopLevels() const
 {
     QList<QWidget *> visible;
     for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->isVisible())
+        // A tooltip may come up while the pointer rests on a link.
+        if (widget->isVisible() && qstrcmp(widget->metaObject()->className(), "QTipLabel") != 0)
             visible << widget;
     return visible;
+}
+
+// What the opener was started with, one "pid link" line a call.
+QStringList TestBrokenDesktop::openerCalls() const
+{
+    QFile calls(m_bin.filePath(QStringLiteral("calls")));
+    if (!calls.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(calls.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void TestBrokenDesktop::writeOpener(const QByteArray &body)
+{
+    QFile script(m_bin.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho \"$$ $*\" >>'" + QFile::encodeName(m_bin.path()) + "/calls'\n"
+                 + body + "\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TestBrokenDesktop::linksLeadNowhereAndNothingStops_data()
 {
     QTest::addColumn<bool>("idleHandler");
-    QTest::addColumn<QString>("opener"); // what xdg-open on PATH is: "missing" or "hangs"
+    QTest::addColumn<QString>("opener"); // what xdg-open on PATH is: missing, fails or hangs
     QTest::newRow("no handler, no opener") << false << "missing";
     QTest::newRow("no handler, an opener that never returns") << false << "hangs";
+    QTest::newRow("no handler, an opener that fails") << false << "fails";
     QTest::newRow("a handler that does nothing") << true << "missing";
 }
 
@@ -101,17 +155,11 @@ void TestBrokenDesktop::linksLeadNowhereAndNothingStops()
     QFETCH(bool, idleHandler);
     QFETCH(QString, opener);
 
-    // Only this folder is searched for programs, so a desktop opener is missing or hangs.
-    QTemporaryDir bin;
-    QVERIFY(bin.isValid());
-    if (opener == QLatin1String("hangs")) {
-        QFile script(bin.filePath(QStringLiteral("xdg-open")));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nexec /bin/sleep 5\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    qputenv("PATH", QFile::encodeName(bin.path()));
+    if (opener == QLatin1String("hangs"))
+        writeOpener("exec /bin/sleep " + QByteArray::number(kHangSeconds));
+    else if (opener == QLatin1String("fails"))
+        writeOpener("exit 3");
+    qputenv("PATH", QFile::encodeName(m_bin.path()));
     if (idleHandler) {
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_idle, "handle");
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_idle, "handle");
@@ -123,11 +171,24 @@ void TestBrokenDesktop::linksLeadNowhereAndNothingStops()
     const QList<QWidget *> links{m_driver->banner(), PlayerDriver::webLink(*m_about),
                                  PlayerDriver::mailLink(*m_about)};
     constexpr int kRounds = 3;
-    for (int round = 0; round < kRounds; ++round)
-        for (QWidget *link : links)
+    QElapsedTimer clock;
+    for (int round = 0; round < kRounds; ++round) {
+        for (QWidget *link : links) {
+            clock.start();
             m_driver->click(link);
+            QVERIFY2(clock.elapsed() < kClickBoundMs,
+                     qPrintable(QStringLiteral("a click on %1 took %2 ms")
+                                    .arg(link->objectName())
+                                    .arg(clock.elapsed())));
+        }
+    }
+    // Each link reached what stands for the desktop here, so its path was really taken.
     if (idleHandler)
         QCOMPARE(m_idle.calls, 3 * kRounds);
+    if (opener != QLatin1String("missing"))
+        QTRY_COMPARE_WITH_TIMEOUT(openerCalls().size(), 3 * kRounds, kOpenerTimeoutMs);
+    else
+        QVERIFY(openerCalls().isEmpty());
 
     // The event loop still runs: the real timer keeps ticking and nothing new came up.
     const std::int32_t tick = m_window->engine().tickCount();
