@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 Kavardashka developers
+// SPDX-License-Identifier: MIT
+
+// What reaches a real X server after each tick, read back from the server itself rather than
+// rendered afresh with grab(): the progress bar repaints only the pixels that change, so a
+// missing or wrong repaint leaves old pixels on screen that only the screen shows. CTest runs
+// it under xcb at scale factors 1, 1.5 and 2.
+#include "PictureBox.h"
+#include "PlayerDriver.h"
+#include "TickGate.h"
+#include "frmMain.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The bar as laid out, in logical pixels: it starts at the left edge, 206 px down, 11 px high,
+// and a whole playback fills 3350 twips of 15 to the pixel in 459 ticks.
+constexpr int kBarTop = 206;
+constexpr int kBarHeight = 11;
+constexpr int kBarSpan = 224;
+constexpr double kFullPixels = 3350.0 / 15.0;
+constexpr int kTicks = 459;
+const QColor kBlue(0, 0, 255);
+
+} // namespace
+
+class TestScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void barOnScreenFollowsEveryTick();
+
+private:
+    // The bar's band of the window as the X server holds it, in device pixels.
+    QImage barOnScreen() const;
+    // Blue run from the left edge on each row of the band; -1 where a row disagrees or blue
+    // shows past the run.
+    static int blueRun(const QImage &band);
+    int expectedRun(int tick) const;
+    void settle() const;
+
+    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<PlayerDriver> m_driver;
+    std::unique_ptr<TickGate> m_gate;
+};
+
+void TestScreen::init()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    m_window = std::make_unique<frmMain>();
+    m_driver = std::make_unique<PlayerDriver>(*m_window);
+    m_gate = std::make_unique<TickGate>(m_driver->timer());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    settle();
+}
+
+void TestScreen::cleanup()
+{
+    m_gate.reset();
+    m_driver.reset();
+    m_window.reset();
+}
+
+void TestScreen::settle() const
+{
+    // The repaint a tick asks for is a posted event; once it is handled, the pixels have been
+    // sent to the server, and the read-back below queues behind them.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+QImage TestScreen::barOnScreen() const
+{
+    // A pixel in from the top and bottom edges, which fractional scales share with neighbours.
+    const QPixmap shot = m_window->screen()->grabWindow(m_window->winId(), 0, kBarTop + 1, kBarSpan,
+                                                        kBarHeight - 2);
+    return shot.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int TestScreen::blueRun(const QImage &band)
+{
+    int run = -1;
+    for (int y = 0; y < band.height(); ++y) {
+        int count = 0;
+        while (count < band.width() && band.pixelColor(count, y) == kBlue)
+            ++count;
+        for (int x = count; x < band.width(); ++x)
+            if (band.pixelColor(x, y) == kBlue)
+                return -1;
+        if (y > 0 && count != run)
+            return -1;
+        run = count;
+    }
+    return run;
+}
+
+int TestScreen::expectedRun(int tick) const
+{
+    const double ratio = m_window->devicePixelRatioF();
+    return int(std::lround(tick * kFullPixels / kTicks * ratio));
+}
+
+void TestScreen::barOnScreenFollowsEveryTick()
+{
+    const double ratio = m_window->devicePixelRatioF();
+    qInfo("device pixel ratio %.2f", ratio);
+    QCOMPARE(blueRun(barOnScreen()), int(std::lround(ratio))); // one pixel at rest
+
+    // Twice through, with Stop between: the empty bar and the first ticks after it as well.
+    for (const int until : {kTicks / 3, kTicks}) {
+        m_driver->click(m_driver->play());
+        settle();
+        for (int tick = 1; tick <= until; ++tick) {
+            QVERIFY(m_gate->tick());
+            settle();
+            const int run = blueRun(barOnScreen());
+            QVERIFY2(run == expectedRun(tick),
+                     qPrintable(QStringLiteral("tick %1: %2 blue device pixels on screen, "
+                                               "expected %3 (-1: ragged or stray blue)")
+                                    .arg(tick)
+                                    .arg(run)
+                                    .arg(expectedRun(tick))));
+        }
+        m_driver->click(m_driver->stop());
+        settle();
+        QCOMPARE(blueRun(barOnScreen()), 0);
+    }
+}
+
+QTEST_MAIN(TestScreen)
+#include "tst_screen.moc"
