@@ -7,6 +7,7 @@
 #include "PlaybackEngine.h"
 #include "PlayerDriver.h"
 #include "ProgressShape.h"
+#include "TickGate.h"
 #include "frmMain.h"
 
 #include <QLabel>
@@ -51,29 +52,35 @@ private slots:
     void buttonIsSunkenFromPressToRelease();
     void pauseThenPlayResumesWhereItStopped();
     void wholePlaybackEndsOnTheLastFrame();
+    void realTimerPlaysAndPauseHoldsIt();
 
 private:
     PictureBox *button(Command command) const;
     QTimer *timer() const { return m_driver->timer(); }
     QList<PictureBox *> visibleFrames() const { return m_driver->visibleFrames(); }
     void click(Command command) { m_driver->click(button(command)); }
-    void waitForTick(std::int32_t tick);
+    // Delivers ticks through the gate up to `tick`; false if the timer stopped first.
+    bool tickTo(std::int32_t tick);
     QImage grab() const;
 
     std::unique_ptr<frmMain> m_window;
     std::unique_ptr<PlayerDriver> m_driver;
+    // Every test but the real-timer one gets its ticks from here, as fast as it likes.
+    std::unique_ptr<TickGate> m_gate;
 };
 
 void TestMainWindow::init()
 {
     m_window = std::make_unique<frmMain>();
     m_driver = std::make_unique<PlayerDriver>(*m_window);
+    m_gate = std::make_unique<TickGate>(m_driver->timer());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
 void TestMainWindow::cleanup()
 {
+    m_gate.reset();
     m_driver.reset();
     m_window.reset();
 }
@@ -91,9 +98,14 @@ PictureBox *TestMainWindow::button(Command command) const
     return nullptr;
 }
 
-void TestMainWindow::waitForTick(std::int32_t tick)
+bool TestMainWindow::tickTo(std::int32_t tick)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->engine().tickCount() >= tick, 5000);
+    // Never more ticks than a whole playback has, so a timer that never stops cannot hang it.
+    for (int left = PlaybackEngine::kTotalTicks; m_window->engine().tickCount() < tick; --left)
+        if (left == 0 || !m_gate->tick())
+            return false;
+    QCoreApplication::processEvents(); // paint, as the event loop would between ticks
+    return true;
 }
 
 QImage TestMainWindow::grab() const
@@ -215,7 +227,7 @@ void TestMainWindow::releaseDecidesWhetherTheButtonActs()
     // Pause and Stop only show what they do while the cartoon plays.
     if (command != Command::Play) {
         click(Command::Play);
-        waitForTick(3);
+        QVERIFY(tickTo(3));
     }
 
     PictureBox *target = button(command);
@@ -281,18 +293,19 @@ void TestMainWindow::buttonIsSunkenFromPressToRelease()
 void TestMainWindow::pauseThenPlayResumesWhereItStopped()
 {
     click(Command::Play);
-    waitForTick(5);
+    QVERIFY(tickTo(60));
     click(Command::Pause);
     QVERIFY(!timer()->isActive());
     const std::int32_t tick = m_window->engine().tickCount();
     const std::int32_t frame = m_window->engine().frame();
-    QTest::qWait(100);
+    QCOMPARE(frame, 1);
+    QVERIFY(!m_gate->tick()); // a paused timer delivers nothing
     QCOMPARE(m_window->engine().tickCount(), tick);
 
     click(Command::Play);
-    waitForTick(tick + 1);
+    QVERIFY(m_gate->tick());
+    QCOMPARE(m_window->engine().tickCount(), tick + 1);
     QCOMPARE(m_window->engine().frame(), frame);
-    QVERIFY(m_window->engine().tickCount() < tick + 40);
 }
 
 void TestMainWindow::wholePlaybackEndsOnTheLastFrame()
@@ -300,14 +313,15 @@ void TestMainWindow::wholePlaybackEndsOnTheLastFrame()
     click(Command::Play);
 
     // Midway, the bar covers the pixels that the tick count gives.
-    waitForTick(230);
+    QVERIFY(tickTo(230));
     click(Command::Pause);
     const qreal ratio = m_window->devicePixelRatioF();
     const double midTwips = PlaybackEngine::progressWidth(m_window->engine().tickCount());
     QCOMPARE(barPixels(grab(), ratio), qRound(midTwips / 15.0 * ratio));
     click(Command::Play);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!timer()->isActive(), 30000);
+    QVERIFY(!tickTo(PlaybackEngine::kTotalTicks + 1));
+    QVERIFY(!timer()->isActive());
     QCOMPARE(m_window->engine().frame(), FrameSchedule::kLastFrame);
     QCOMPARE(m_window->engine().tickCount(), PlaybackEngine::kTotalTicks);
     QCOMPARE(m_driver->lengthLabel()->text(), QStringLiteral("00:23/00:23"));
@@ -324,6 +338,22 @@ void TestMainWindow::wholePlaybackEndsOnTheLastFrame()
     last.setDevicePixelRatio(ratio);
     QCOMPARE(shot.copy(QRect(QPoint(0, 0), last.size())), last);
     QCOMPARE(barPixels(shot, ratio), qRound(3350 / 15.0 * ratio));
+}
+
+void TestMainWindow::realTimerPlaysAndPauseHoldsIt()
+{
+    // The one test on the real 20 ms timer: it ticks the engine, and Pause stops it.
+    m_gate.reset();
+    click(Command::Play);
+    QVERIFY(timer()->isActive());
+    QCOMPARE(timer()->timerType(), Qt::PreciseTimer);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->engine().tickCount() >= 5, 5000);
+    click(Command::Pause);
+    const std::int32_t tick = m_window->engine().tickCount();
+    QTest::qWait(100);
+    QCOMPARE(m_window->engine().tickCount(), tick);
+    QCOMPARE(m_driver->lengthLabel()->text(),
+             QString::fromStdString(PlaybackEngine::lengthText(tick)));
 }
 
 QTEST_MAIN(TestMainWindow)
