@@ -4,6 +4,7 @@
 #include "Startup.h"
 
 #include "Artwork.h"
+#include "Identity.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,8 +14,8 @@ namespace Startup {
 void identifyApplication()
 {
     QApplication::setApplicationName(QStringLiteral("kavardashka"));
-    QApplication::setApplicationVersion(QStringLiteral(KAVARDASHKA_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral(KAVARDASHKA_APP_ID));
+    QApplication::setApplicationVersion(QString::fromLatin1(Identity::kVersion));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(Identity::kAppId));
     QApplication::setWindowIcon(QIcon(Artwork::iconPath()));
 }
 

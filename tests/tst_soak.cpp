@@ -6,6 +6,7 @@
 //
 // CI runs a few fixed seeds. A longer run:
 //   KAVARDASHKA_SOAK_SEED=7 KAVARDASHKA_SOAK_EVENTS=200000 build/tests/tst_soak
+#include "AuthorLinks.h"
 #include "ClickLabel.h"
 #include "FrameSchedule.h"
 #include "PictureBox.h"
@@ -34,9 +35,6 @@
 #include <memory>
 
 namespace {
-
-const QString kWebAddress = QStringLiteral("http://kavardashka.example");
-const QString kMailTarget = QStringLiteral("mailto:avtor@example.com?subject=Grimbolt");
 
 // Which window an event is aimed at. Points are in that window's own coordinates, so a recorded
 // event means the same on a fresh set of windows.
@@ -143,7 +141,8 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         for (qsizetype i = urlsBefore; i < catcher.urls.size(); ++i) {
-            if (catcher.urls[i] != kWebAddress && catcher.urls[i] != kMailTarget)
+            if (catcher.urls[i] != AuthorLinks::kWebAddress
+                && catcher.urls[i] != AuthorLinks::mailTarget())
                 return QStringLiteral("opened an unknown link %1").arg(catcher.urls[i]);
             ++m_links;
         }

@@ -3,14 +3,15 @@
 
 #pragma once
 
+#include "Identity.h"
+
 #include <QString>
 
-// Where the author can be found. Both sit on reserved example domains, so a click never
-// reaches a real person's site or mailbox.
+// Where the author can be found, as the links show and hand on.
 namespace AuthorLinks {
 
-inline const QString kWebAddress = QStringLiteral("http://kavardashka.example");
-inline const QString kEMailAddress = QStringLiteral("avtor@example.com");
+inline const QString kWebAddress = QString::fromLatin1(Identity::kWebAddress);
+inline const QString kEMailAddress = QString::fromLatin1(Identity::kEMailAddress);
 
 // Handed on as it stands: the mail program fills in the subject.
 inline QString mailTarget()
