@@ -27,13 +27,6 @@ namespace Children {
 
 namespace {
 
-const QString kStartupPlayer = QStringLiteral("startup-player");
-const QString kStartupBare = QStringLiteral("startup-bare");
-const QString kStartupText = QStringLiteral("startup-text");
-const QString kMemoryPlayer = QStringLiteral("memory-player");
-const QString kMemoryBare = QStringLiteral("memory-bare");
-const QString kMemoryText = QStringLiteral("memory-text");
-
 // Where the start-up time goes: each step's end on the machine-wide clock.
 void printMoment(const char *key)
 {

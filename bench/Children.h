@@ -14,6 +14,15 @@ namespace Children {
 inline constexpr const char *kModeVariable = "KAVARDASHKA_BENCH_CHILD";
 inline constexpr const char *kTicksVariable = "KAVARDASHKA_BENCH_TICKS";
 
+// The modes: start-up to the first paint, and peak memory through a playback, each of the
+// player, of a bare window and of a bare window with one label.
+inline const QString kStartupPlayer = QStringLiteral("startup-player");
+inline const QString kStartupBare = QStringLiteral("startup-bare");
+inline const QString kStartupText = QStringLiteral("startup-text");
+inline const QString kMemoryPlayer = QStringLiteral("memory-player");
+inline const QString kMemoryBare = QStringLiteral("memory-bare");
+inline const QString kMemoryText = QStringLiteral("memory-text");
+
 // Runs the child named by the environment and returns its exit code, or -1 when this is not
 // a child.
 int runIfChild(int &argc, char **argv);

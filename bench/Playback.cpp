@@ -4,7 +4,9 @@
 #include "Playback.h"
 
 #include "BenchApplication.h"
+#include "PictureBox.h"
 #include "PlaybackEngine.h"
+#include "PlayerDriver.h"
 #include "Probes.h"
 #include "TickRecorder.h"
 #include "frmMain.h"
@@ -159,22 +161,13 @@ bool showAndSettle(QWidget &window)
     return exposed;
 }
 
-void click(frmMain &window, const char *controlName)
-{
-    auto *control = window.findChild<QWidget *>(QLatin1String(controlName));
-    if (!control)
-        qFatal("no control %s in the player window", controlName);
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, control->geometry().center());
-}
-
 PlaybackRecord runPlayer(BenchApplication &app, int ticks)
 {
     auto window = std::make_unique<frmMain>();
     if (!showAndSettle(*window))
         qFatal("the player window never came on screen");
-    auto *timer = window->findChild<QTimer *>(QStringLiteral("tmrTimer"));
-    if (!timer)
-        qFatal("the player window has no tmrTimer");
+    const PlayerDriver driver(*window);
+    QTimer *timer = driver.timer();
 
     PlaybackRecord record;
     std::vector<int> framesBefore;
@@ -184,13 +177,13 @@ PlaybackRecord runPlayer(BenchApplication &app, int ticks)
     TickRecorder recorder(timer, [&](int tick) {
         framesBefore.push_back(player->engine().frame());
         follower.tickSeen(
-            tick, pauseAfter ? std::function<void()>([player] { click(*player, "imgPause"); })
+            tick, pauseAfter ? std::function<void()>([&driver] { driver.click(driver.pause()); })
                              : std::function<void()>());
     });
 
     const double cpuStart = Probes::processCpuSeconds();
     record.playNs = Probes::nowNs();
-    click(*window, "imgPlay");
+    driver.click(driver.play());
     follower.run();
     record.cpuSeconds = Probes::processCpuSeconds() - cpuStart;
     record.ticksNs = recorder.ticksNs();

@@ -51,9 +51,6 @@ PlaybackRecord runBareTimer(BenchApplication &app, int ticks);
 // Runs the event loop for `ms` and counts what wakes the process.
 IdleRecord idleFor(BenchApplication &app, int ms);
 
-// A left click in the middle of one of the window's controls, through the window system.
-void click(frmMain &window, const char *controlName);
-
 // Shows the window and waits until it is on screen and painted.
 bool showAndSettle(QWidget &window);
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace Stats {
 
@@ -33,13 +32,6 @@ double percentile(std::vector<double> values, double p)
 double maximum(const std::vector<double> &values)
 {
     return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
-}
-
-double mean(const std::vector<double> &values)
-{
-    if (values.empty())
-        return 0.0;
-    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
 } // namespace Stats

@@ -14,6 +14,5 @@ double median(std::vector<double> values);
 double percentile(std::vector<double> values, double p);
 
 double maximum(const std::vector<double> &values);
-double mean(const std::vector<double> &values);
 
 } // namespace Stats

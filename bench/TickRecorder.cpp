@@ -16,11 +16,6 @@ TickRecorder::TickRecorder(QTimer *timer, std::function<void(int)> onTick)
     timer->installEventFilter(this);
 }
 
-int TickRecorder::timerId() const
-{
-    return m_timer->timerId();
-}
-
 bool TickRecorder::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_timer && event->type() == QEvent::Timer

@@ -22,7 +22,6 @@ public:
     TickRecorder(QTimer *timer, std::function<void(int)> onTick);
 
     const std::vector<std::int64_t> &ticksNs() const { return m_ticksNs; }
-    int timerId() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

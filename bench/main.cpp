@@ -7,9 +7,11 @@
 #include "BenchApplication.h"
 #include "Children.h"
 #include "CpuLoad.h"
+#include "PictureBox.h"
 #include "Placement.h"
 #include "Playback.h"
 #include "PlaybackEngine.h"
+#include "PlayerDriver.h"
 #include "Stats.h"
 #include "frmMain.h"
 
@@ -27,7 +29,6 @@
 namespace {
 
 constexpr int kTotalTicks = PlaybackEngine::kTotalTicks;
-constexpr double kIdealSeconds = kTotalTicks * PlaybackEngine::kTickIntervalMs / 1000.0;
 
 struct Options
 {
@@ -198,8 +199,8 @@ void startup(const Options &options)
     std::printf(
         "\n2. Start-up: process start to the end of the first paint, %d runs each, alternating\n",
         options.startups);
-    const QStringList modes = {QStringLiteral("startup-player"), QStringLiteral("startup-bare"),
-                               QStringLiteral("startup-text")};
+    const QStringList modes
+        = {Children::kStartupPlayer, Children::kStartupBare, Children::kStartupText};
     QMap<QString, StartupSteps> steps;
     for (int run = 0; run < options.startups; ++run) {
         for (const QString &mode : modes) {
@@ -224,8 +225,8 @@ void memory(const Options &options)
 {
     std::printf("\n3. Peak resident memory (VmHWM) through a playback of %d ticks, %d runs each\n",
                 options.memoryTicks, options.memoryRuns);
-    const QStringList modes = {QStringLiteral("memory-player"), QStringLiteral("memory-bare"),
-                               QStringLiteral("memory-text")};
+    const QStringList modes
+        = {Children::kMemoryPlayer, Children::kMemoryBare, Children::kMemoryText};
     QMap<QString, std::vector<double>> peaks;
     for (int run = 0; run < options.memoryRuns; ++run) {
         for (const QString &mode : modes) {
@@ -288,15 +289,16 @@ void cpu(BenchApplication &app, const Options &options, const std::vector<Playba
         printIdle("bare window", idleOf(app, options), options.idleMs);
     }
     frmMain window;
+    const PlayerDriver driver(window);
     Playback::showAndSettle(window);
     Playback::spin(settleMs);
     printIdle("player, stopped before Play", idleOf(app, options), options.idleMs);
-    Playback::click(window, "imgPlay");
+    driver.click(driver.play());
     Playback::spin(200);
-    Playback::click(window, "imgPause");
+    driver.click(driver.pause());
     Playback::spin(settleMs);
     printIdle("player, paused", idleOf(app, options), options.idleMs);
-    Playback::click(window, "imgStop");
+    driver.click(driver.stop());
     Playback::spin(settleMs);
     printIdle("player, stopped after Stop", idleOf(app, options), options.idleMs);
 }
