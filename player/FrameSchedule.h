@@ -12,8 +12,9 @@ namespace FrameSchedule {
 inline constexpr int kFrameCount = 41;
 inline constexpr int kLastFrame = kFrameCount - 1;
 
-// Each show-at tick is kept as the decimal text the frame carries, and read as a number only
-// when it is compared, so the table below stays the single source of the timetable.
+// The show-at ticks are the decimal text that the cartoon's frames have always carried, read
+// as a double at every comparison as they always were. For these whole ticks a number would
+// compare the same; the text is kept as the timetable's original form, not for any need.
 inline constexpr std::array<const char *, kFrameCount> kShowAtTags = {
     "0",   "50",  "151", "155", "160", "165", "170", "175", "180", "185", "190",
     "195", "200", "205", "210", "215", "286", "290", "295", "300", "305", "314",

@@ -6,6 +6,7 @@
 #include "FrameSchedule.h"
 #include "PlaybackView.h"
 
+#include <cassert>
 #include <cmath>
 
 namespace {
@@ -31,8 +32,9 @@ PlaybackEngine::PlaybackEngine(PlaybackView &view)
 
 void PlaybackEngine::play()
 {
-    // At the end there is no next frame to wait for: start over, as Stop then Play would.
-    if (!m_running && lngFrame == FrameSchedule::kLastFrame)
+    // At the end there is no next frame to wait for: start over, as Stop then Play would. (The
+    // last frame is only ever on show at rest: the tick that shows it stops the timer.)
+    if (lngFrame == FrameSchedule::kLastFrame)
         stop();
     setRunning(true);
 }
@@ -55,8 +57,10 @@ void PlaybackEngine::stop()
 
 void PlaybackEngine::tick()
 {
-    if (!m_running || lngFrame >= FrameSchedule::kLastFrame)
+    // A tick may still be on its way when the timer stops.
+    if (!m_running)
         return;
+    assert(lngFrame < FrameSchedule::kLastFrame);
 
     ++lngTick;
     if (FrameSchedule::showAtTick(lngFrame + 1) == lngTick) {

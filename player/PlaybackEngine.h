@@ -38,6 +38,8 @@ public:
 private:
     void setRunning(bool running);
 
+    // The tick count and the frame on show keep the names the player has always given them;
+    // every other member is m_-prefixed.
     PlaybackView &m_view;
     std::int32_t lngTick = 0;
     std::int32_t lngFrame = 0;

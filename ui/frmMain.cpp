@@ -111,7 +111,9 @@ void frmMain::createControls()
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    // The dialog belongs to this window and goes with it, so it cannot keep the program alive.
+    // The dialog is a window of its own and would stay on screen until this one is destroyed,
+    // which may be long after the close; it goes when the player does. (It never keeps the
+    // program running: a window with an owner does not count for that.)
     if (m_about)
         m_about->close();
     QWidget::closeEvent(event);
@@ -128,19 +130,19 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 void frmMain::connectTransport(PictureBox *button, Command command)
 {
     connect(button, &PictureBox::mouseDown, this,
-            [this, button](Qt::MouseButton) { imgTransport_MouseDown(button); });
+            [this, button](Qt::MouseButton) { transport_MouseDown(button); });
     connect(button, &PictureBox::mouseUp, this,
             [this, button, command](Qt::MouseButton, QPointF position) {
-                imgTransport_MouseUp(button, position, command);
+                transport_MouseUp(button, position, command);
             });
 }
 
-void frmMain::imgTransport_MouseDown(PictureBox *button)
+void frmMain::transport_MouseDown(PictureBox *button)
 {
     button->setBorder(PictureBox::Border::Sunken);
 }
 
-void frmMain::imgTransport_MouseUp(PictureBox *button, QPointF position, Command command)
+void frmMain::transport_MouseUp(PictureBox *button, QPointF position, Command command)
 {
     button->setBorder(PictureBox::Border::Flat);
     // Only the far edges count: a release left of or above the button still presses it.

@@ -41,8 +41,9 @@ private:
     void createControls();
     void connectTransport(PictureBox *button, Command command);
 
-    void imgTransport_MouseDown(PictureBox *button);
-    void imgTransport_MouseUp(PictureBox *button, QPointF position, Command command);
+    // Shared by imgPlay, imgPause and imgStop, each with the engine's command it carries out.
+    void transport_MouseDown(PictureBox *button);
+    void transport_MouseUp(PictureBox *button, QPointF position, Command command);
     void tmrTimer_Timer();
     void imgMult_MouseUp(Qt::MouseButton button, QPointF position, PictureBox *frame);
     void miAbout_Click();
