@@ -60,7 +60,7 @@ void TestAbout::init()
     m_driver = std::make_unique<PlayerDriver>(*m_window);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_catcher.urls.clear();
+    m_catcher.clear();
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_catcher, "handle");
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_catcher, "handle");
 }
@@ -276,7 +276,7 @@ void TestAbout::linksHandOverExactlyTheirTargets()
         QVERIFY(about->isVisible());
     }
 
-    QCOMPARE(m_catcher.urls, QStringList{target});
+    QCOMPARE(m_catcher.urls(), QStringList{target});
     QVERIFY(timer()->isActive());
 }
 
@@ -328,7 +328,7 @@ void TestAbout::linkActsOnALeftReleaseOnIt()
 
     const QString target = mail ? QStringLiteral("mailto:avtor@example.com?subject=Grimbolt")
                                 : QStringLiteral("http://kavardashka.example");
-    QCOMPARE(m_catcher.urls, opens ? QStringList{target} : QStringList{});
+    QCOMPARE(m_catcher.urls(), opens ? QStringList{target} : QStringList{});
     QVERIFY(about);
     QVERIFY(about->isVisible());
 }

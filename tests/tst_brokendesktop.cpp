@@ -39,10 +39,14 @@ class IdleHandler : public QObject
     Q_OBJECT
 
 public:
-    int calls = 0;
+    int calls() const { return m_calls; }
+    void clear() { m_calls = 0; }
 
 public slots:
-    void handle(const QUrl &) { ++calls; }
+    void handle(const QUrl &) { ++m_calls; }
+
+private:
+    int m_calls = 0;
 };
 
 class TestBrokenDesktop : public QObject
@@ -164,7 +168,7 @@ void TestBrokenDesktop::linksLeadNowhereAndNothingStops()
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_idle, "handle");
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_idle, "handle");
     }
-    m_idle.calls = 0;
+    m_idle.clear();
 
     const QList<QWidget *> before = visibleTopLevels();
     QCOMPARE(before.size(), 2);
@@ -184,7 +188,7 @@ void TestBrokenDesktop::linksLeadNowhereAndNothingStops()
     }
     // Each link reached what stands for the desktop here, so its path was really taken.
     if (idleHandler)
-        QCOMPARE(m_idle.calls, 3 * kRounds);
+        QCOMPARE(m_idle.calls(), 3 * kRounds);
     if (opener != QLatin1String("missing"))
         QTRY_COMPARE_WITH_TIMEOUT(openerCalls().size(), 3 * kRounds, kOpenerTimeoutMs);
     else

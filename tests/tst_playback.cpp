@@ -15,9 +15,8 @@
 namespace {
 
 // Stands in for the window: keeps every request in order and the set of frames on show.
-class RecordingView final : public PlaybackView
+struct RecordingView final : PlaybackView
 {
-public:
     void showFrame(int frame) override
     {
         log.push_back("show " + std::to_string(frame));

@@ -129,7 +129,7 @@ public:
     {
         const std::int32_t tickBefore = m_window->engine().tickCount();
         const bool aboutBefore = about() != nullptr;
-        const qsizetype urlsBefore = catcher.urls.size();
+        const qsizetype urlsBefore = catcher.urls().size();
 
         QWindow *target = windowOf(event.target);
         if (event.kind == Kind::Tick)
@@ -140,10 +140,10 @@ public:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        for (qsizetype i = urlsBefore; i < catcher.urls.size(); ++i) {
-            if (catcher.urls[i] != AuthorLinks::kWebAddress
-                && catcher.urls[i] != AuthorLinks::mailTarget())
-                return QStringLiteral("opened an unknown link %1").arg(catcher.urls[i]);
+        for (qsizetype i = urlsBefore; i < catcher.urls().size(); ++i) {
+            if (catcher.urls()[i] != AuthorLinks::kWebAddress
+                && catcher.urls()[i] != AuthorLinks::mailTarget())
+                return QStringLiteral("opened an unknown link %1").arg(catcher.urls()[i]);
             ++m_links;
         }
         if (aboutBefore && target && event.target == Target::About && event.kind == Kind::Key
@@ -525,7 +525,7 @@ void TestSoak::cleanupTestCase()
 
 void TestSoak::init()
 {
-    m_catcher.urls.clear();
+    m_catcher.clear();
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_catcher, "handle");
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_catcher, "handle");
 }

@@ -23,6 +23,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QTimer *m_timer;
+    QTimer *m_timer = nullptr;
     bool m_open = false;
 };

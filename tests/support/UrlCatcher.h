@@ -8,14 +8,18 @@
 #include <QUrl>
 
 // Set as the handler of a URL scheme, it stands in for the desktop's browser or mail program:
-// what would have been opened lands in `urls`.
+// what would have been opened lands in urls().
 class UrlCatcher : public QObject
 {
     Q_OBJECT
 
 public:
-    QStringList urls;
+    const QStringList &urls() const { return m_urls; }
+    void clear() { m_urls.clear(); }
 
 public slots:
-    void handle(const QUrl &url) { urls << url.toString(); }
+    void handle(const QUrl &url) { m_urls << url.toString(); }
+
+private:
+    QStringList m_urls;
 };
