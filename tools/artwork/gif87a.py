@@ -93,8 +93,3 @@ def encode(width, height, palette, indices):
     out += b";"
     return bytes(out)
 
-
-def write(path, width, height, palette, indices):
-    data = encode(width, height, palette, indices)
-    with open(path, "wb") as f:
-        f.write(data)

@@ -7,25 +7,7 @@ or 32-bit images, and it has no CUR writer at all, while the player wants
 plain 24-bit icons and a 16-colour cursor that any ICO reader understands.
 """
 
-import io
 import struct
-import subprocess
-
-from PIL import Image
-
-
-def render_svg(svg_path, width, height):
-    """Rasterise an SVG with librsvg and return an RGBA image."""
-    png = subprocess.run(
-        ["rsvg-convert", "--width", str(width), "--height", str(height),
-         "--format", "png", svg_path],
-        check=True, stdout=subprocess.PIPE).stdout
-    image = Image.open(io.BytesIO(png))
-    image.load()
-    if image.size != (width, height):
-        raise ValueError(f"{svg_path}: rendered {image.size}, "
-                         f"wanted {width}x{height}")
-    return image.convert("RGBA")
 
 
 def _bitmap_info_header(width, height, bpp, image_size):

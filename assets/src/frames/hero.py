@@ -59,19 +59,6 @@ def pose(**kw):
     return p
 
 
-def lerp(a, b, t):
-    if isinstance(a, tuple):
-        return tuple(lerp(x, y, t) for x, y in zip(a, b))
-    if isinstance(a, (int, float)) and isinstance(b, (int, float)) \
-            and not isinstance(a, bool):
-        return a + (b - a) * t
-    return a if t < 0.5 else b
-
-
-def blend(p, q, t):
-    return {k: lerp(p[k], q[k], t) for k in p}
-
-
 def ik(root, target, l1, l2, bend):
     """Joint position for a two-bone limb; bend picks the side."""
     rx, ry = root
@@ -290,7 +277,7 @@ def draw_head(p, c):
     # nose
     nx = cx + ex * 1.25
     out.append('<ellipse cx="%s" cy="%s" rx="1.9" ry="1.6" fill="%s" stroke="%s" '
-               'stroke-width="0.8"/>' % (f2(nx), f2(cy + 2.6), f2(SKIN_SHADE) if False else SKIN_SHADE, INK))
+               'stroke-width="0.8"/>' % (f2(nx), f2(cy + 2.6), SKIN_SHADE, INK))
     if p["blush"] and soot < 0.5:
         for sx in (-1, 1):
             out.append('<ellipse cx="%s" cy="%s" rx="2" ry="1.2" fill="%s" opacity="0.6"/>'
@@ -355,7 +342,6 @@ def draw(p):
     back = p["back"]
     hipL = (hip[0] - 3.8, hip[1])
     hipR = (hip[0] + 3.8, hip[1])
-    sh_c = rot((hip[0], hip[1] - 13.0), hip, lean)
     shL = rot((hip[0] - 6.8 + 1.2 * abs(f), hip[1] - 12.0), hip, lean)
     shR = rot((hip[0] + 6.8 - 1.2 * abs(f), hip[1] - 12.0), hip, lean)
     head_c = rot((hip[0] + 0.5 * f, hip[1] - 25.5 + p["head_dy"]), hip, lean)
@@ -412,7 +398,6 @@ def draw(p):
     # torso: a soft pear, leaning with the spine
     tor = [(-7.2, -11.5), (7.2, -11.5), (8.6, 1.5), (-8.6, 1.5)]
     tl = [rot((hip[0] + x, hip[1] + y), hip, lean) for x, y in tor]
-    neck = sh_c
     d = ('M%s Q%s %s L%s Q%s %s Z'
          % (pts(tl[0]), pts(rot((hip[0], hip[1] - 14.5), hip, lean)), pts(tl[1]),
             pts(tl[2]), pts(rot((hip[0], hip[1] + 3.5), hip, lean)), pts(tl[3])))
@@ -458,7 +443,6 @@ def draw(p):
         hd = reach(shR, tgt, UPPER_ARM, FOREARM)
         el = ik(shR, hd, UPPER_ARM, FOREARM, 1)
         out += arm(shR, el, hd)
-        scratch_hand = hd
 
     if p["arm_under_head"] and not p["scratch"] and p["fingers"] is None:
         out += arm(*arms[near_arm])

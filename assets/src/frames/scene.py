@@ -2,14 +2,15 @@
 # SPDX-License-Identifier: MIT
 """The setting (hall, door, sign) and the effects, as SVG text.
 
-Everything is drawn in a 224 x 163 pixel space.
+Everything is drawn in the pixel space of a frame at 1x (assets/frames.conf).
 """
 
 import math
 
+import render
 from hero import INK, f2, pts
 
-W, H = 224, 163
+W, H = render.frames()["width"], render.frames()["height"]
 FLOOR = 138          # where the wall meets the floor
 # door opening (inside of the frame)
 DX0, DX1 = 142, 186

@@ -111,7 +111,6 @@ STAND = pose()
 
 def sneak(x, frame):
     """Tiptoe walk, one frame per half step; body x moves smoothly."""
-    step = 13.0
     phase = frame % 2
     # planted feet sit on a grid of footprints; the swinging one lifts high
     base = x
@@ -571,7 +570,6 @@ def frames():
     for i in range(len(GETUP)):
         out.append(svg(f_getup(i)))
     out.append(svg(f40()))
-    assert len(out) == 41, len(out)
     return out
 
 
