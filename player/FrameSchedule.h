@@ -3,13 +3,15 @@
 
 #pragma once
 
+#include "FrameGeometry.h"
+
 #include <array>
 #include <cstdint>
 
-// The cartoon's fixed timetable: the tick from which each of its 41 pictures is shown.
+// The cartoon's fixed timetable: the tick from which each of its pictures is shown.
 namespace FrameSchedule {
 
-inline constexpr int kFrameCount = 41;
+inline constexpr int kFrameCount = FrameGeometry::kCount;
 inline constexpr int kLastFrame = kFrameCount - 1;
 
 // The show-at ticks are the decimal text that the cartoon's frames have always carried, read

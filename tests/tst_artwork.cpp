@@ -4,7 +4,10 @@
 // Checks the exported pictures byte by byte: the player loads them with
 // stock readers on every platform, so the containers must stay in the plain
 // shapes they were drawn for (GIF87a without extensions, 24-bit icons, a
-// 16-colour cursor, a baseline JPEG).
+// 16-colour cursor, a baseline JPEG). The 2x set must be the same drawings at
+// twice the size.
+
+#include "FrameGeometry.h"
 
 #include <QtTest>
 
@@ -24,7 +27,8 @@
 
 namespace {
 
-constexpr int kFrameCount = 41;
+constexpr int kFrameCount = FrameGeometry::kCount;
+constexpr QSize kFrameSize(FrameGeometry::kWidth, FrameGeometry::kHeight);
 
 QString assetPath(const QString &name)
 {
@@ -34,6 +38,15 @@ QString assetPath(const QString &name)
 QString frameName(int index)
 {
     return QStringLiteral("frames/frame%1.gif").arg(index, 2, 10, QLatin1Char('0'));
+}
+
+// The 2x twin of a 1x picture: the frames, the banner and the icons are PNG there.
+QString twoXName(const QString &oneX)
+{
+    QString name = QStringLiteral("2x/") + oneX;
+    if (name.endsWith(QLatin1String(".gif")) || name.endsWith(QLatin1String(".ico")))
+        name = name.left(name.size() - 4) + QStringLiteral(".png");
+    return name;
 }
 
 QByteArray readAsset(const QString &name)
@@ -273,14 +286,20 @@ private slots:
     void gifContainer();
     void iconContainer_data();
     void iconContainer();
+    void cursorContainer_data();
     void cursorContainer();
+    void jpegIsBaseline_data();
     void jpegIsBaseline();
     void decodesWithQt_data();
     void decodesWithQt();
+    void cursorTipIsAtHotSpot_data();
     void cursorTipIsAtHotSpot();
+    void firstFrameIsBlankWhite_data();
     void firstFrameIsBlankWhite();
     void frameDiffersFromPrevious_data();
     void frameDiffersFromPrevious();
+    void twoXIsTheSameDrawing_data();
+    void twoXIsTheSameDrawing();
 };
 
 void TestArtwork::gifContainer_data()
@@ -290,7 +309,8 @@ void TestArtwork::gifContainer_data()
     QTest::addColumn<int>("height");
     for (int i = 0; i < kFrameCount; ++i) {
         const QString name = frameName(i);
-        QTest::addRow("%s is a plain 224x163 GIF87a", qPrintable(name)) << name << 224 << 163;
+        QTest::addRow("%s is a plain GIF87a", qPrintable(name))
+            << name << kFrameSize.width() << kFrameSize.height();
     }
     QTest::addRow("banner.gif is a plain 224x42 GIF87a")
         << QStringLiteral("banner.gif") << 224 << 42;
@@ -366,40 +386,64 @@ void TestArtwork::iconContainer()
     QVERIFY2(mask.count('\0') == maskSize, "the AND mask must be all opaque");
 }
 
+void TestArtwork::cursorContainer_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QPoint>("hotSpot");
+    QTest::newRow("hand.cur: 32x32, hot spot (11, 4)")
+        << QStringLiteral("hand.cur") << 32 << QPoint(11, 4);
+    QTest::newRow("2x/hand.cur: 64x64, hot spot (22, 8)")
+        << QStringLiteral("2x/hand.cur") << 64 << QPoint(22, 8);
+}
+
 void TestArtwork::cursorContainer()
 {
-    const QByteArray data = readAsset(QStringLiteral("hand.cur"));
-    QVERIFY2(!data.isEmpty(), "hand.cur is missing or empty");
+    QFETCH(QString, file);
+    QFETCH(int, side);
+    QFETCH(QPoint, hotSpot);
+    const QByteArray data = readAsset(file);
+    QVERIFY2(!data.isEmpty(), "the cursor is missing or empty");
     const IconFile cur = readIconFile(data);
     QVERIFY2(cur.ok, "truncated cursor");
 
     QCOMPARE(cur.reserved, 0);
     QCOMPARE(cur.type, 2); // cursor
     QCOMPARE(cur.count, 1);
-    QCOMPARE(cur.width, 32);
-    QCOMPARE(cur.height, 32);
+    QCOMPARE(cur.width, side);
+    QCOMPARE(cur.height, side);
     QCOMPARE(cur.colorCount, 16);
-    QCOMPARE(cur.planesOrHotX, 11);
-    QCOMPARE(cur.bitCountOrHotY, 4);
+    QCOMPARE(cur.planesOrHotX, hotSpot.x());
+    QCOMPARE(cur.bitCountOrHotY, hotSpot.y());
     QCOMPARE(cur.bitmap.size, 40u);
-    QCOMPARE(cur.bitmap.width, 32);
-    QCOMPARE(cur.bitmap.height, 64);
+    QCOMPARE(cur.bitmap.width, side);
+    QCOMPARE(cur.bitmap.height, 2 * side);
     QCOMPARE(cur.bitmap.planes, 1);
     QCOMPARE(cur.bitmap.bitCount, 4);
     QCOMPARE(cur.bitmap.compression, 0u);
     QVERIFY(cur.bitmap.colorsUsed == 0 || cur.bitmap.colorsUsed == 16);
 
     const int paletteSize = 16 * 4;
-    const int xorSize = dibStride(32, 4) * 32;
-    const int maskSize = dibStride(32, 1) * 32;
+    const int xorSize = dibStride(side, 4) * side;
+    const int maskSize = dibStride(side, 1) * side;
     QCOMPARE(cur.bytesInRes, std::uint32_t(40 + paletteSize + xorSize + maskSize));
     QCOMPARE(qsizetype(cur.offset) + cur.bytesInRes, cur.fileSize);
 }
 
+void TestArtwork::jpegIsBaseline_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("about.jpg") << QStringLiteral("about.jpg") << QSize(426, 466);
+    QTest::newRow("2x/about.jpg") << QStringLiteral("2x/about.jpg") << QSize(852, 932);
+}
+
 void TestArtwork::jpegIsBaseline()
 {
-    const QByteArray data = readAsset(QStringLiteral("about.jpg"));
-    QVERIFY2(!data.isEmpty(), "about.jpg is missing or empty");
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    const QByteArray data = readAsset(file);
+    QVERIFY2(!data.isEmpty(), "the About background is missing or empty");
     Bytes in(data);
     QCOMPARE(in.be16(), 0xFFD8); // SOI
 
@@ -436,8 +480,7 @@ void TestArtwork::jpegIsBaseline()
     }
     QVERIFY2(firstFrameMarker.has_value(), "no SOF marker before the scan");
     QCOMPARE(*firstFrameMarker, 0xC0); // baseline sequential
-    QCOMPARE(width, 426);
-    QCOMPARE(height, 466);
+    QCOMPARE(QSize(width, height), size);
     QCOMPARE(data.right(2), QByteArray("\xFF\xD9", 2)); // EOI
 }
 
@@ -449,15 +492,26 @@ void TestArtwork::decodesWithQt_data()
     for (int i = 0; i < kFrameCount; ++i) {
         const QString name = frameName(i);
         QTest::addRow("%s decodes as gif", qPrintable(name))
-            << name << QByteArray("gif") << QSize(224, 163);
+            << name << QByteArray("gif") << kFrameSize;
+        QTest::addRow("%s decodes as png", qPrintable(twoXName(name)))
+            << twoXName(name) << QByteArray("png") << kFrameSize * 2;
     }
+    QTest::addRow("2x/banner.png decodes as png")
+        << QStringLiteral("2x/banner.png") << QByteArray("png") << QSize(448, 84);
     QTest::addRow("banner.gif decodes as gif")
         << QStringLiteral("banner.gif") << QByteArray("gif") << QSize(224, 42);
     for (const char *icon : {"play", "pause", "stop", "tv"}) {
         QTest::addRow("%s.ico decodes as ico", icon)
             << QStringLiteral("%1.ico").arg(QLatin1String(icon)) << QByteArray("ico")
             << QSize(32, 32);
+        QTest::addRow("2x/%s.png decodes as png", icon)
+            << QStringLiteral("2x/%1.png").arg(QLatin1String(icon)) << QByteArray("png")
+            << QSize(64, 64);
     }
+    QTest::addRow("2x/hand.cur decodes as cur")
+        << QStringLiteral("2x/hand.cur") << QByteArray("cur") << QSize(64, 64);
+    QTest::addRow("2x/about.jpg decodes as jpeg")
+        << QStringLiteral("2x/about.jpg") << QByteArray("jpeg") << QSize(852, 932);
     QTest::addRow("hand.cur decodes as cur")
         << QStringLiteral("hand.cur") << QByteArray("cur") << QSize(32, 32);
     QTest::addRow("about.jpg decodes as jpeg")
@@ -476,25 +530,40 @@ void TestArtwork::decodesWithQt()
     QCOMPARE(image.size(), size);
 }
 
+void TestArtwork::cursorTipIsAtHotSpot_data()
+{
+    cursorContainer_data();
+}
+
 void TestArtwork::cursorTipIsAtHotSpot()
 {
     // The hot spot only works if the fingertip's top pixel sits on it: solid
     // and dark (outline), with nothing drawn above it in that column.
-    QImageReader reader(assetPath(QStringLiteral("hand.cur")), "cur");
+    QFETCH(QString, file);
+    QFETCH(QPoint, hotSpot);
+    QImageReader reader(assetPath(file), "cur");
     const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
-    const QColor tip = image.pixelColor(11, 4);
+    const QColor tip = image.pixelColor(hotSpot);
     QCOMPARE(tip.alpha(), 255);
     QVERIFY2(tip.lightness() < 64, "the fingertip outline should be dark");
-    for (int y = 0; y < 4; ++y)
-        QVERIFY2(image.pixelColor(11, y).alpha() == 0,
-                 qPrintable(QStringLiteral("(11, %1) should be clear").arg(y)));
+    for (int y = 0; y < hotSpot.y(); ++y)
+        QVERIFY2(image.pixelColor(hotSpot.x(), y).alpha() == 0,
+                 qPrintable(QStringLiteral("(%1, %2) should be clear").arg(hotSpot.x()).arg(y)));
     QVERIFY2(image.pixelColor(0, 0).alpha() == 0, "the cursor needs a see-through background");
+}
+
+void TestArtwork::firstFrameIsBlankWhite_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("1x") << frameName(0);
+    QTest::newRow("2x") << twoXName(frameName(0));
 }
 
 void TestArtwork::firstFrameIsBlankWhite()
 {
-    QImageReader reader(assetPath(frameName(0)), "gif");
+    QFETCH(QString, file);
+    QImageReader reader(assetPath(file));
     const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
     for (int y = 0; y < image.height(); ++y) {
@@ -526,6 +595,40 @@ void TestArtwork::frameDiffersFromPrevious()
     QVERIFY(!previous.isNull());
     QVERIFY(!current.isNull());
     QVERIFY2(current != previous, "a repeated frame adds nothing to the cartoon");
+}
+
+void TestArtwork::twoXIsTheSameDrawing_data()
+{
+    QTest::addColumn<QString>("file");
+    for (int i = 0; i < kFrameCount; ++i)
+        QTest::newRow(qPrintable(frameName(i))) << frameName(i);
+    for (const char *name :
+         {"banner.gif", "play.ico", "pause.ico", "stop.ico", "tv.ico", "hand.cur", "about.jpg"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestArtwork::twoXIsTheSameDrawing()
+{
+    // Halved, the 2x picture must come close to the 1x one everywhere: a twin drawn from
+    // another source, shifted or cropped differs by far more than the rendering's own detail.
+    QFETCH(QString, file);
+    const QString twin = twoXName(file);
+    const QImage oneX = QImage(assetPath(file)).convertToFormat(QImage::Format_ARGB32);
+    const QImage twoX = QImage(assetPath(twin)).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!oneX.isNull() && !twoX.isNull(), qPrintable(twin));
+    QCOMPARE(twoX.size(), oneX.size() * 2);
+    const QImage halved = twoX.scaled(oneX.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double difference = 0;
+    for (int y = 0; y < oneX.height(); ++y) {
+        for (int x = 0; x < oneX.width(); ++x) {
+            const QRgb a = oneX.pixel(x, y);
+            const QRgb b = halved.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                          + std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+        }
+    }
+    const double perChannel = difference / (4.0 * oneX.width() * oneX.height());
+    QVERIFY2(perChannel < 2.0, qPrintable(QStringLiteral("mean difference %1").arg(perChannel)));
 }
 
 QTEST_GUILESS_MAIN(TestArtwork)
