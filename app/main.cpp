@@ -14,12 +14,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Startup::identifyApplication();
 
-    // A picture missing from the build would play as a blank cartoon; refuse to start instead.
-    const QStringList unreadable = Artwork::unreadable();
-    if (!unreadable.isEmpty()) {
-        for (const QString &path : unreadable)
-            std::fprintf(stderr, "kavardashka: built-in picture %s cannot be read\n",
-                         qPrintable(path));
+    // Without its image readers Qt would show a blank cartoon; refuse to start instead.
+    const QByteArrayList missing = Artwork::missingReaders();
+    if (!missing.isEmpty()) {
+        for (const QByteArray &format : missing)
+            std::fprintf(stderr, "kavardashka: Qt has no reader for the built-in %s pictures\n",
+                         format.constData());
         return 1;
     }
 

@@ -37,9 +37,9 @@ void printMoment(const char *key)
 std::unique_ptr<frmMain> startLikeTheProgram()
 {
     Startup::identifyApplication();
-    const QStringList unreadable = Artwork::unreadable();
-    if (!unreadable.isEmpty())
-        qFatal("built-in picture %s cannot be read", qPrintable(unreadable.first()));
+    const QByteArrayList missing = Artwork::missingReaders();
+    if (!missing.isEmpty())
+        qFatal("Qt has no reader for the built-in %s pictures", missing.first().constData());
     printMoment("checked-ns");
     auto window = std::make_unique<frmMain>();
     printMoment("built-ns");
@@ -146,7 +146,7 @@ int runIfChild(int &argc, char **argv)
     if (mode == kMemoryPlayer) {
         // Playback::runPlayer builds its own window the way the program does.
         Startup::identifyApplication();
-        if (!Artwork::unreadable().isEmpty())
+        if (!Artwork::missingReaders().isEmpty())
             return 1;
         const PlaybackRecord record = Playback::runPlayer(app, ticksFromEnvironment());
         printPeak(record.cpuSeconds);

@@ -7,7 +7,6 @@
 #include "Identity.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace Startup {
 
@@ -16,7 +15,7 @@ void identifyApplication()
     QApplication::setApplicationName(QStringLiteral("kavardashka"));
     QApplication::setApplicationVersion(QString::fromLatin1(Identity::kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(Identity::kAppId));
-    QApplication::setWindowIcon(QIcon(Artwork::iconPath()));
+    QApplication::setWindowIcon(Artwork::windowIcon());
 }
 
 } // namespace Startup

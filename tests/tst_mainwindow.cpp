@@ -7,9 +7,11 @@
 #include "PlaybackEngine.h"
 #include "PlayerDriver.h"
 #include "ProgressShape.h"
+#include "Startup.h"
 #include "TickGate.h"
 #include "frmMain.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +41,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -68,6 +71,12 @@ private:
     // Every test but the real-timer one gets its ticks from here, as fast as it likes.
     std::unique_ptr<TickGate> m_gate;
 };
+
+void TestMainWindow::initTestCase()
+{
+    // The icon, like the rest of what every start does, comes from the start-up routine.
+    Startup::identifyApplication();
+}
 
 void TestMainWindow::init()
 {
@@ -166,7 +175,7 @@ void TestMainWindow::controlsSitWhereThePlacementPutsThem()
 
     // Pictures fill their control exactly, inside the border where there is one.
     if (auto *picture = qobject_cast<PictureBox *>(control))
-        QCOMPARE(QPixmap(picture->picturePath()).size(), picture->contentsRect().size());
+        QCOMPARE(QImageReader(picture->picture().path(1.0)).size(), picture->contentsRect().size());
 }
 
 void TestMainWindow::everyTimeTextFitsItsLabel()
@@ -329,12 +338,14 @@ void TestMainWindow::wholePlaybackEndsOnTheLastFrame()
     QCOMPARE(visible.size(), 1);
     QCOMPARE(visible.first()->objectName(), QStringLiteral("imgMult(40)"));
 
-    // The screen shows the last picture as drawn, and the bar at its full 223⅓ px.
+    // The screen shows the last picture as drawn for the scale, and the bar at its full 223⅓ px:
+    // at 1 and 2 the file of that scale pixel for pixel, between them the 2x one made smaller.
     const QImage shot = grab();
-    // At scale 2 each pixel is doubled, not smoothed.
-    QImage last = QImage(Artwork::framePath(FrameSchedule::kLastFrame))
-                      .convertToFormat(QImage::Format_RGB32)
-                      .scaled(QSize(224, 163) * ratio);
+    const QStringList files = Artwork::frame(FrameSchedule::kLastFrame).paths();
+    QImage last = QImage(files.value(ratio > 1.0 ? 1 : 0)).convertToFormat(QImage::Format_RGB32);
+    const QSize device(qRound(224 * ratio), qRound(163 * ratio));
+    if (last.size() != device)
+        last = last.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     last.setDevicePixelRatio(ratio);
     QCOMPARE(shot.copy(QRect(QPoint(0, 0), last.size())), last);
     QCOMPARE(barPixels(shot, ratio), qRound(3350 / 15.0 * ratio));

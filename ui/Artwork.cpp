@@ -10,13 +10,16 @@
 #include <QPixmap>
 #include <QtEndian>
 
+#include <cmath>
+
 namespace Artwork {
 
 namespace {
 
-QString resource(const char *name)
+ScaledPicture picture(const char *oneX, const char *twoX)
 {
-    return QStringLiteral(":/artwork/") + QLatin1String(name);
+    return {QStringLiteral(":/artwork/") + QLatin1String(oneX),
+            QStringLiteral(":/artwork/2x/") + QLatin1String(twoX)};
 }
 
 // A .cur file's first directory entry keeps the hot spot where an icon keeps planes and depth.
@@ -36,66 +39,89 @@ QPoint cursorHotSpot(const QString &path)
 
 } // namespace
 
-QString framePath(int frame)
+ScaledPicture frame(int frame)
 {
-    return QStringLiteral(":/artwork/frames/frame%1.gif").arg(frame, 2, 10, QLatin1Char('0'));
+    const QString name = QStringLiteral("frames/frame%1").arg(frame, 2, 10, QLatin1Char('0'));
+    return {QStringLiteral(":/artwork/%1.gif").arg(name),
+            QStringLiteral(":/artwork/2x/%1.png").arg(name)};
 }
 
-QString bannerPath()
+ScaledPicture banner()
 {
-    return resource("banner.gif");
+    return picture("banner.gif", "banner.png");
 }
-QString playPath()
+ScaledPicture play()
 {
-    return resource("play.ico");
+    return picture("play.ico", "play.png");
 }
-QString pausePath()
+ScaledPicture pause()
 {
-    return resource("pause.ico");
+    return picture("pause.ico", "pause.png");
 }
-QString stopPath()
+ScaledPicture stop()
 {
-    return resource("stop.ico");
+    return picture("stop.ico", "stop.png");
 }
-QString iconPath()
+ScaledPicture icon()
 {
-    return resource("tv.ico");
+    return picture("tv.ico", "tv.png");
 }
-QString handCursorPath()
+ScaledPicture handCursorPicture()
 {
-    return resource("hand.cur");
+    return picture("hand.cur", "hand.cur");
 }
-QString aboutBackgroundPath()
+ScaledPicture aboutBackground()
 {
-    return resource("about.jpg");
+    return picture("about.jpg", "about.jpg");
 }
 
 QStringList allPaths()
 {
     QStringList paths;
-    for (int frame = 0; frame < FrameSchedule::kFrameCount; ++frame)
-        paths << framePath(frame);
-    paths << bannerPath() << playPath() << pausePath() << stopPath() << iconPath()
-          << handCursorPath() << aboutBackgroundPath();
+    for (int index = 0; index < FrameSchedule::kFrameCount; ++index)
+        paths << frame(index).paths();
+    for (const ScaledPicture &each :
+         {banner(), play(), pause(), stop(), icon(), handCursorPicture(), aboutBackground()})
+        paths << each.paths();
     return paths;
 }
 
-QStringList unreadable()
+QByteArrayList missingReaders()
 {
-    QStringList bad;
+    QByteArrayList needed;
     for (const QString &path : allPaths()) {
-        QImageReader reader(path);
-        if (!reader.canRead() || !reader.size().isValid())
-            bad << path;
+        const QByteArray format = path.section(QLatin1Char('.'), -1).toLatin1();
+        if (!needed.contains(format))
+            needed << format;
     }
-    return bad;
+    const QList<QByteArray> supported = QImageReader::supportedImageFormats();
+    QByteArrayList missing;
+    for (const QByteArray &format : needed) {
+        if (!supported.contains(format))
+            missing << format;
+    }
+    return missing;
 }
 
-QCursor handCursor()
+QIcon windowIcon()
 {
-    const QString path = handCursorPath();
-    const QPoint hotSpot = cursorHotSpot(path);
-    return QCursor(QPixmap(path), hotSpot.x(), hotSpot.y());
+    QIcon icon;
+    for (const QString &path : Artwork::icon().paths())
+        icon.addFile(path);
+    return icon;
+}
+
+QCursor handCursor(qreal ratio)
+{
+    const ScaledPicture hand = handCursorPicture();
+    const QString &path = hand.path(ratio);
+    const QSize drawn = QImageReader(path).size();
+    // The file's own size and hot spot, scaled to the ratio where it falls between the two.
+    const qreal scale = ratio / (ratio > 1.0 ? 2.0 : 1.0);
+    const QSize size(static_cast<int>(std::lround(drawn.width() * scale)),
+                     static_cast<int>(std::lround(drawn.height() * scale)));
+    const QPoint hotSpot = cursorHotSpot(path) * scale;
+    return QCursor(QPixmap::fromImage(hand.image(size, ratio)), hotSpot.x(), hotSpot.y());
 }
 
 } // namespace Artwork

@@ -3,29 +3,37 @@
 
 #pragma once
 
+#include "ScaledPicture.h"
+
+#include <QByteArrayList>
 #include <QCursor>
-#include <QString>
+#include <QIcon>
 #include <QStringList>
 
-// The pictures built into the program, by resource path.
+// The pictures built into the program, each at 1x and 2x.
 namespace Artwork {
 
-QString framePath(int frame);
-QString bannerPath();
-QString playPath();
-QString pausePath();
-QString stopPath();
-QString iconPath();
-QString handCursorPath();
-QString aboutBackgroundPath();
+ScaledPicture frame(int frame);
+ScaledPicture banner();
+ScaledPicture play();
+ScaledPicture pause();
+ScaledPicture stop();
+ScaledPicture icon();
+ScaledPicture handCursorPicture();
+ScaledPicture aboutBackground();
 
-// Every built-in picture, for checking that the build carries them all.
+// Every built-in picture file, for checking that the build carries them all.
 QStringList allPaths();
 
-// The pictures whose header Qt cannot read; empty in a sound build. Cheap: nothing is decoded.
-QStringList unreadable();
+// The image formats that the built-in pictures need and this Qt cannot read; empty in a sound
+// installation. Cheap: it opens no picture and loads no reader.
+QByteArrayList missingReaders();
 
-// The hand shown over links, with the hot spot that the cursor file itself names.
-QCursor handCursor();
+// The television at both sizes, so that each window takes the one for its own scale.
+QIcon windowIcon();
+
+// The hand shown over links, for a device pixel ratio, with the hot spot that the cursor file
+// itself names. Pointers are drawn in device pixels, so this one is too.
+QCursor handCursor(qreal ratio);
 
 } // namespace Artwork

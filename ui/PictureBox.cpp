@@ -3,10 +3,14 @@
 
 #include "PictureBox.h"
 
+#include "DeviceGrid.h"
+
 #include <QHideEvent>
-#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThreadPool>
+
+#include <memory>
 
 PictureBox::PictureBox(QWidget *parent)
     : QFrame(parent)
@@ -15,17 +19,43 @@ PictureBox::PictureBox(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::setPicturePath(const QString &path)
+void PictureBox::setPicture(const ScaledPicture &picture)
 {
-    m_picturePath = path;
-    m_pictureLoaded = false;
+    m_picture = picture;
+    discard();
     if (isVisible())
-        loadPicture();
+        m_image = m_picture.image(deviceSize(), devicePixelRatioF());
+    update();
+}
+
+void PictureBox::prepare()
+{
+    if (m_prepared.valid() || m_picture.isNull())
+        return;
+    const QSize size = deviceSize();
+    const qreal ratio = devicePixelRatioF();
+    if (m_image.size() == size)
+        return;
+    auto promise = std::make_shared<std::promise<QImage>>();
+    m_prepared = promise->get_future();
+    QThreadPool::globalInstance()->start([promise, picture = m_picture, size, ratio] {
+        promise->set_value(picture.image(size, ratio));
+    });
+}
+
+void PictureBox::discard()
+{
+    if (isVisible())
+        return;
+    // A decode still running finishes into a promise that nobody waits for.
+    m_prepared = {};
+    m_image = QImage();
 }
 
 void PictureBox::setBorder(Border border)
 {
     m_border = border;
+    // The frame style only sets the contents margins; paintEvent draws the border itself.
     switch (border) {
     case Border::None:
         setFrameStyle(QFrame::NoFrame);
@@ -38,29 +68,55 @@ void PictureBox::setBorder(Border border)
         break;
     }
     setLineWidth(1);
+    update();
 }
 
 void PictureBox::showEvent(QShowEvent *event)
 {
-    loadPicture();
+    takePrepared();
+    if (m_image.isNull() && !m_picture.isNull())
+        m_image = m_picture.image(deviceSize(), devicePixelRatioF());
     QFrame::showEvent(event);
 }
 
 void PictureBox::hideEvent(QHideEvent *event)
 {
     // Only what is on screen stays decoded: the cartoon shows its frames one at a time, so
-    // keeping each one after it has gone would hold all 41 by the end.
-    if (!event->spontaneous())
-        releasePicture();
+    // keeping each one after it has gone would hold all of them by the end.
+    if (!event->spontaneous()) {
+        m_prepared = {};
+        m_image = QImage();
+    }
     QFrame::hideEvent(event);
 }
 
-void PictureBox::paintEvent(QPaintEvent *event)
+void PictureBox::paintEvent(QPaintEvent *)
 {
-    QFrame::paintEvent(event);
-    // No smoothing: at a scale of 2 every pixel is doubled and edges stay crisp.
     QPainter painter(this);
-    painter.drawPixmap(contentsRect().topLeft(), m_pixmap);
+    const DeviceGrid grid(painter);
+    const QRect outer = grid.snap(rect());
+    const int line = borderWidth(grid);
+    const QRect inner = outer.adjusted(line, line, -line, -line);
+
+    switch (m_border) {
+    case Border::None:
+        break;
+    case Border::Flat:
+        painter.fillRect(outer, palette().color(foregroundRole()));
+        break;
+    case Border::Sunken:
+        // Shadow along the top and left, light along the right and bottom, as Qt's own panel.
+        painter.fillRect(outer, palette().light());
+        painter.fillRect(outer.left(), outer.top(), outer.width() - line, line, palette().dark());
+        painter.fillRect(outer.left(), outer.top(), line, outer.height() - line, palette().dark());
+        break;
+    }
+
+    takePrepared();
+    // A paint at a scale or place other than the one prepared for (a grab, another screen).
+    if (m_image.size() != inner.size() && !m_picture.isNull())
+        m_image = m_picture.image(inner.size(), grid.ratio());
+    painter.drawImage(inner.topLeft(), m_image);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
@@ -77,18 +133,20 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
-void PictureBox::loadPicture()
+int PictureBox::borderWidth(const DeviceGrid &grid) const
 {
-    if (m_pictureLoaded || m_picturePath.isEmpty())
-        return;
-    m_pictureLoaded = true;
-    // Through QImage, not QPixmap(path): QPixmap's cache would keep every picture ever shown.
-    m_pixmap = QPixmap::fromImage(QImage(m_picturePath));
-    update();
+    return m_border == Border::None ? 0 : grid.lineWidth(lineWidth());
 }
 
-void PictureBox::releasePicture()
+QSize PictureBox::deviceSize() const
 {
-    m_pixmap = QPixmap();
-    m_pictureLoaded = false;
+    const DeviceGrid grid(*this);
+    const int line = borderWidth(grid);
+    return grid.snap(rect()).size() - QSize(2 * line, 2 * line);
+}
+
+void PictureBox::takePrepared()
+{
+    if (m_prepared.valid())
+        m_image = m_prepared.get();
 }

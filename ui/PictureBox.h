@@ -3,12 +3,18 @@
 
 #pragma once
 
+#include "ScaledPicture.h"
+
 #include <QFrame>
-#include <QPixmap>
-#include <QString>
+#include <QImage>
+
+#include <future>
+
+class DeviceGrid;
 
 // A picture shown at its natural size, with an optional one-pixel border, that reports the
-// mouse as the window's handlers want it: which button, and where relative to itself.
+// mouse as the window's handlers want it: which button, and where relative to itself. The
+// picture and the border are drawn on whole device pixels at every scale.
 class PictureBox : public QFrame
 {
     Q_OBJECT
@@ -20,9 +26,13 @@ public:
 
     // The picture is decoded when the box is shown and let go when it is hidden, so hidden
     // frames cost nothing.
-    void setPicturePath(const QString &path);
-    QString picturePath() const { return m_picturePath; }
-    QPixmap pixmap() const { return m_pixmap; }
+    void setPicture(const ScaledPicture &picture);
+    const ScaledPicture &picture() const { return m_picture; }
+
+    // Decodes the picture for the current scale on a worker thread, so that showing the box
+    // next needs no decoding; discard() lets go of it again if the box stays hidden.
+    void prepare();
+    void discard();
 
     void setBorder(Border border);
     Border border() const { return m_border; }
@@ -40,11 +50,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void loadPicture();
-    void releasePicture();
+    int borderWidth(const DeviceGrid &grid) const;
+    // The device size of the picture in the window, where the box stands now.
+    QSize deviceSize() const;
+    void takePrepared();
 
-    QString m_picturePath;
-    QPixmap m_pixmap;
-    bool m_pictureLoaded = false;
+    ScaledPicture m_picture;
+    QImage m_image;
+    std::future<QImage> m_prepared;
     Border m_border = Border::None;
 };

@@ -61,6 +61,7 @@ inline constexpr QColor kProgressColour{0, 0, 255};
 
 namespace About {
 inline constexpr TwipRect kClient{0, 0, 6390, 7005};
+inline constexpr TwipRect kBackground{0, 0, 6390, 6990};
 inline constexpr TwipRect kImage1{120, 150, 480, 480};
 inline constexpr TwipRect kTitle{810, 150, 3885, 300};
 inline constexpr TwipRect kDescription{810, 390, 5325, 1050};

@@ -3,6 +3,7 @@
 
 #include "ProgressShape.h"
 
+#include "DeviceGrid.h"
 #include "Placement.h"
 
 #include <QPainter>
@@ -22,18 +23,22 @@ void ProgressShape::setWidthTwips(float twips)
 {
     if (twips == m_widthTwips)
         return;
-    const double filledBefore = filledPixels();
+    const qreal ratio = devicePixelRatioF();
+    const int filledBefore = filledDevicePixels(ratio);
     m_widthTwips = twips;
-    const double filledAfter = filledPixels();
-    // The widget spans the fill, rounded up to whole pixels: most ticks move the bar by less
+    const int filledAfter = filledDevicePixels(ratio);
+    // The widget is the fewest whole pixels that hold the fill: most ticks move the bar by less
     // than a device pixel, and then neither its size nor its picture changes.
-    resize(static_cast<int>(std::ceil(filledAfter)), height());
+    int width = static_cast<int>(std::floor(filledAfter / ratio));
+    while (std::lround(width * ratio) < filledAfter)
+        ++width;
+    resize(width, height());
     setVisible(twips > 0.0F);
 
     // Growing repaints only the new columns; a fill that moves inside a pixel needs its strip.
     if (filledAfter != filledBefore) {
-        const int left = static_cast<int>(std::floor(std::min(filledBefore, filledAfter)));
-        const int right = static_cast<int>(std::ceil(std::max(filledBefore, filledAfter)));
+        const int left = static_cast<int>(std::floor(std::min(filledBefore, filledAfter) / ratio));
+        const int right = static_cast<int>(std::ceil(std::max(filledBefore, filledAfter) / ratio));
         update(left, 0, right - left, height());
     }
 }
@@ -41,11 +46,13 @@ void ProgressShape::setWidthTwips(float twips)
 void ProgressShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(QRectF(0.0, 0.0, filledPixels(), height()), m_colour);
+    const DeviceGrid grid(painter);
+    QRect fill = grid.snap(rect());
+    fill.setWidth(filledDevicePixels(grid.ratio()));
+    painter.fillRect(fill, m_colour);
 }
 
-double ProgressShape::filledPixels() const
+int ProgressShape::filledDevicePixels(qreal ratio) const
 {
-    const double ratio = devicePixelRatioF();
-    return std::round(m_widthTwips / Placement::kTwipsPerPixel * ratio) / ratio;
+    return static_cast<int>(std::lround(m_widthTwips / Placement::kTwipsPerPixel * ratio));
 }

@@ -21,8 +21,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The filled width in logical pixels, rounded to whole device pixels.
-    double filledPixels() const;
+    // The filled width, rounded to whole device pixels.
+    int filledDevicePixels(qreal ratio) const;
 
     QColor m_colour;
     float m_widthTwips = 0.0F;

@@ -6,6 +6,7 @@
 #include "Artwork.h"
 #include "AuthorLinks.h"
 #include "ClickLabel.h"
+#include "DeviceGrid.h"
 #include "OpenLink.h"
 #include "PictureBox.h"
 #include "Placement.h"
@@ -31,8 +32,7 @@ const QString kOk = QStringLiteral("OK");
 
 frmAbout::frmAbout(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_background(Artwork::aboutBackgroundPath())
+                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -57,7 +57,7 @@ void frmAbout::createControls()
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(kImage1.pixels());
-    Image1->setPicturePath(Artwork::iconPath());
+    Image1->setPicture(Artwork::icon());
 
     lblTitle = textLabel("lblTitle", kTitleText, kTitle.pixels());
     lblDescription = textLabel("lblDescription", kDescriptionText, kDescription.pixels());
@@ -102,7 +102,7 @@ ClickLabel *frmAbout::linkLabel(const char *name, const QString &text, const QSt
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Placement::About::kLinkColour);
     label->setPalette(palette);
-    label->setCursor(Artwork::handCursor());
+    label->setCursor(Artwork::handCursor(devicePixelRatioF()));
     label->setToolTip(toolTip);
     return label;
 }
@@ -111,9 +111,15 @@ void frmAbout::paintEvent(QPaintEvent *)
 {
     using namespace Placement::About;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
-    painter.fillRect(kLine1Light.pixels(), kLightColour);
-    painter.fillRect(kLine1Shadow.pixels(), kShadowColour);
+    const DeviceGrid grid(painter);
+    const ScaledPicture background = Artwork::aboutBackground();
+    const QRect place = grid.snap(kBackground.pixels());
+    // Decoded once for the scale it is painted at; the dialog lives only while shown.
+    if (m_background.size() != place.size())
+        m_background = background.image(place.size(), grid.ratio());
+    painter.drawImage(place.topLeft(), m_background);
+    painter.fillRect(grid.snap(kLine1Light.pixels()), kLightColour);
+    painter.fillRect(grid.snap(kLine1Shadow.pixels()), kShadowColour);
 }
 
 void frmAbout::keyPressEvent(QKeyEvent *event)

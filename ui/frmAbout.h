@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QDialog>
-#include <QPixmap>
+#include <QImage>
 
 class ClickLabel;
 class PictureBox;
@@ -34,7 +34,7 @@ private:
     void lblWWW_Click();
     void lblEMail_Click();
 
-    QPixmap m_background;
+    QImage m_background;
     PictureBox *Image1 = nullptr;
     QLabel *lblTitle = nullptr;
     QLabel *lblDescription = nullptr;

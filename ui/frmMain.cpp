@@ -12,7 +12,6 @@
 #include "UiFont.h"
 #include "frmAbout.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -24,6 +23,10 @@ const QString kBannerTip = QStringLiteral("Перейти на сайт созд
 const QString kLengthTip = QStringLiteral("Прошло времени / Всего времени");
 const QString kPopupTitle = QStringLiteral("popup");
 const QString kAboutItem = QStringLiteral("&О Мульте");
+
+static_assert(Placement::Main::kFrame.pixels().size()
+                  == QSize(FrameGeometry::kWidth, FrameGeometry::kHeight),
+              "the picture area is laid out for the frames' own size");
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
@@ -35,9 +38,10 @@ frmMain::frmMain(QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     setFixedSize(Placement::Main::kClient.pixels().size());
     setWindowTitle(kCaption);
-    setWindowIcon(QIcon(Artwork::iconPath()));
 
     createControls();
+    // Playback starts on the second frame, so it is ready before the first tick that needs it.
+    prepareFrame(1);
 }
 
 void frmMain::createControls()
@@ -48,7 +52,7 @@ void frmMain::createControls()
         auto *picture = new PictureBox(this);
         picture->setObjectName(QStringLiteral("imgMult(%1)").arg(frame));
         picture->setGeometry(kFrame.pixels());
-        picture->setPicturePath(Artwork::framePath(frame));
+        picture->setPicture(Artwork::frame(frame));
         picture->setVisible(frame == 0);
         connect(picture, &PictureBox::mouseUp, this,
                 [this, picture](Qt::MouseButton button, QPointF position) {
@@ -60,8 +64,8 @@ void frmMain::createControls()
     imgTralvik = new PictureBox(this);
     imgTralvik->setObjectName(QStringLiteral("imgTralvik"));
     imgTralvik->setGeometry(kBanner.pixels());
-    imgTralvik->setPicturePath(Artwork::bannerPath());
-    imgTralvik->setCursor(Artwork::handCursor());
+    imgTralvik->setPicture(Artwork::banner());
+    imgTralvik->setCursor(Artwork::handCursor(devicePixelRatioF()));
     imgTralvik->setToolTip(kBannerTip);
     connect(imgTralvik, &PictureBox::clicked, this, &frmMain::imgTralvik_Click);
 
@@ -71,18 +75,18 @@ void frmMain::createControls()
     shpProgress->setWidthTwips(PlaybackEngine::kStartProgressTwips);
 
     const auto transport = [this](const char *name, const Placement::TwipRect &place,
-                                  const QString &picture, const QString &accessibleName) {
+                                  const ScaledPicture &picture, const QString &accessibleName) {
         auto *button = new PictureBox(this);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(place.pixels());
         button->setBorder(PictureBox::Border::Flat);
-        button->setPicturePath(picture);
+        button->setPicture(picture);
         button->setAccessibleName(accessibleName);
         return button;
     };
-    imgPlay = transport("imgPlay", kPlay, Artwork::playPath(), QStringLiteral("Играть"));
-    imgPause = transport("imgPause", kPause, Artwork::pausePath(), QStringLiteral("Пауза"));
-    imgStop = transport("imgStop", kStop, Artwork::stopPath(), QStringLiteral("Стоп"));
+    imgPlay = transport("imgPlay", kPlay, Artwork::play(), QStringLiteral("Играть"));
+    imgPause = transport("imgPause", kPause, Artwork::pause(), QStringLiteral("Пауза"));
+    imgStop = transport("imgStop", kStop, Artwork::stop(), QStringLiteral("Стоп"));
     connectTransport(imgPlay, &PlaybackEngine::play);
     connectTransport(imgPause, &PlaybackEngine::pause);
     connectTransport(imgStop, &PlaybackEngine::stop);
@@ -181,6 +185,17 @@ void frmMain::imgTralvik_Click()
 void frmMain::showFrame(int frame)
 {
     imgMult[static_cast<std::size_t>(frame)]->show();
+    if (frame < FrameSchedule::kLastFrame)
+        prepareFrame(frame + 1);
+}
+
+void frmMain::prepareFrame(int frame)
+{
+    // One frame ahead at most: after a Stop the one prepared before it is not coming next.
+    if (m_preparedFrame != frame && m_preparedFrame >= 0)
+        imgMult[static_cast<std::size_t>(m_preparedFrame)]->discard();
+    m_preparedFrame = frame;
+    imgMult[static_cast<std::size_t>(frame)]->prepare();
 }
 
 void frmMain::hideFrame(int frame)

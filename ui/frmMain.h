@@ -40,6 +40,8 @@ private:
 
     void createControls();
     void connectTransport(PictureBox *button, Command command);
+    // Decodes the frame the cartoon shows next off the tick path.
+    void prepareFrame(int frame);
 
     // Shared by imgPlay, imgPause and imgStop, each with the engine's command it carries out.
     void transport_MouseDown(PictureBox *button);
@@ -66,5 +68,6 @@ private:
     QMenu *mnuPopup = nullptr;
     QAction *miAbout = nullptr;
     QPointer<frmAbout> m_about;
+    int m_preparedFrame = -1;
     PlaybackEngine m_engine{*this};
 };
