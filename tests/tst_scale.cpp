@@ -1,0 +1,221 @@
+// SPDX-FileCopyrightText: 2026 Kavardashka developers
+// SPDX-License-Identifier: MIT
+
+// The windows drawn at every scale from 1 to 3: borders, the progress bar and the separator on
+// whole device pixels and even on all sides, and the pictures, icon and cursor of each scale.
+
+#include "Artwork.h"
+#include "FrameSchedule.h"
+#include "PictureBox.h"
+#include "Placement.h"
+#include "PlayerDriver.h"
+#include "ProgressShape.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The widget drawn as on a screen of the given scale, over a colour that none of it uses.
+QImage renderAt(QWidget &widget, qreal scale)
+{
+    QImage image(QSize(qCeil(widget.width() * scale), qCeil(widget.height() * scale)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(QColor(0, 255, 0));
+    widget.render(&image);
+    return image;
+}
+
+int device(double logical, qreal scale)
+{
+    return static_cast<int>(std::lround(logical * scale));
+}
+
+// How many pixels of `colour` follow one another from `from`, stepping by `step`.
+int run(const QImage &image, QPoint from, QPoint step, const QColor &colour)
+{
+    int count = 0;
+    for (QPoint at = from; image.rect().contains(at) && image.pixel(at) == colour.rgb(); at += step)
+        ++count;
+    return count;
+}
+
+void addScales()
+{
+    QTest::addColumn<qreal>("scale");
+    for (int quarter = 4; quarter <= 12; ++quarter)
+        QTest::addRow("%.2f", quarter / 4.0) << quarter / 4.0;
+}
+
+} // namespace
+
+class TestScale : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyPictureIsBuiltInAtBothScales();
+    void init();
+    void cleanup();
+
+    void buttonBordersAreEven_data();
+    void buttonBordersAreEven();
+    void progressBarAndSeparatorSitOnDevicePixels_data();
+    void progressBarAndSeparatorSitOnDevicePixels();
+    void cursorAndIconFollowTheScale_data();
+    void cursorAndIconFollowTheScale();
+
+private:
+    std::unique_ptr<frmMain> m_window;
+};
+
+void TestScale::everyPictureIsBuiltInAtBothScales()
+{
+    QVERIFY(Artwork::missingReaders().isEmpty());
+    const QStringList paths = Artwork::allPaths();
+    QCOMPARE(paths.size(), 2 * (FrameSchedule::kFrameCount + 7));
+    for (const QString &path : paths) {
+        QImageReader reader(path);
+        QVERIFY2(reader.canRead(), qPrintable(path));
+    }
+    // The 2x pictures are the 1x ones at twice the size.
+    for (const ScaledPicture &picture :
+         {Artwork::frame(0), Artwork::banner(), Artwork::play(), Artwork::icon(),
+          Artwork::handCursorPicture(), Artwork::aboutBackground()})
+        QCOMPARE(QImageReader(picture.path(2.0)).size(),
+                 QImageReader(picture.path(1.0)).size() * 2);
+}
+
+void TestScale::init()
+{
+    m_window = std::make_unique<frmMain>();
+}
+
+void TestScale::cleanup()
+{
+    m_window.reset();
+}
+
+void TestScale::buttonBordersAreEven_data()
+{
+    addScales();
+}
+
+void TestScale::buttonBordersAreEven()
+{
+    QFETCH(qreal, scale);
+    PlayerDriver driver(*m_window);
+    // Play sunken, beside the flat Pause: both looks, and the place where two borders meet.
+    driver.play()->setBorder(PictureBox::Border::Sunken);
+    const QImage image = renderAt(*m_window, scale);
+    const int line = std::max(1, device(1, scale));
+
+    for (PictureBox *button : {driver.play(), driver.pause(), driver.stop()}) {
+        const QRect place = button->geometry();
+        const QPoint topLeft(device(place.left(), scale), device(place.top(), scale));
+        const QPoint bottomRight(device(place.left() + place.width(), scale) - 1,
+                                 device(place.top() + place.height(), scale) - 1);
+        const QPoint middle = (topLeft + bottomRight) / 2;
+        const bool sunken = button->border() == PictureBox::Border::Sunken;
+        const QColor topLeftColour
+            = sunken ? button->palette().dark().color() : button->palette().windowText().color();
+        const QColor bottomRightColour
+            = sunken ? button->palette().light().color() : button->palette().windowText().color();
+        const QByteArray name = button->objectName().toLatin1();
+        QVERIFY2(run(image, {middle.x(), topLeft.y()}, {0, 1}, topLeftColour) == line, name);
+        QVERIFY2(run(image, {topLeft.x(), middle.y()}, {1, 0}, topLeftColour) == line, name);
+        QVERIFY2(run(image, {middle.x(), bottomRight.y()}, {0, -1}, bottomRightColour) == line,
+                 name);
+        QVERIFY2(run(image, {bottomRight.x(), middle.y()}, {-1, 0}, bottomRightColour) == line,
+                 name);
+        // The line ends where the button does: nothing of it spills outside.
+        QVERIFY2(image.pixelColor(topLeft.x(), topLeft.y() - 1) != topLeftColour, name);
+        QVERIFY2(image.pixelColor(middle.x(), bottomRight.y() + 1) != bottomRightColour, name);
+    }
+    // Play and Pause touch: the sunken light edge and the flat line side by side, neither over
+    // the other.
+    const int y = device(237, scale);
+    const int meet = device(36, scale);
+    QCOMPARE(run(image, {meet - 1, y}, {-1, 0}, driver.play()->palette().light().color()), line);
+    QCOMPARE(run(image, {meet, y}, {1, 0}, QColor(Qt::black)), line);
+}
+
+void TestScale::progressBarAndSeparatorSitOnDevicePixels_data()
+{
+    addScales();
+}
+
+void TestScale::progressBarAndSeparatorSitOnDevicePixels()
+{
+    QFETCH(qreal, scale);
+    PlayerDriver driver(*m_window);
+    // Past halfway, 111.87 px: a fraction of a device pixel at every scale.
+    constexpr float kTwips = 1678.0F;
+    driver.progress()->setWidthTwips(kTwips);
+    const QImage main = renderAt(*m_window, scale);
+    const QColor blue = Placement::Main::kProgressColour;
+    const int top = device(206, scale);
+    const int height = device(217, scale) - top;
+    const int width = device(kTwips / Placement::kTwipsPerPixel, scale);
+    // The same solid rectangle at every column: no row or column half drawn.
+    for (int x : {0, width / 2, width - 1}) {
+        QCOMPARE(run(main, {x, top}, {0, 1}, blue), height);
+        QVERIFY(main.pixelColor(x, top - 1) != blue);
+    }
+    QCOMPARE(run(main, {0, top + height / 2}, {1, 0}, blue), width);
+
+    frmAbout about(m_window.get());
+    const QImage dialog = renderAt(about, scale);
+    const QColor grey = Placement::About::kShadowColour;
+    const QColor white = Placement::About::kLightColour;
+    const int lineTop = device(400, scale);
+    const int greyRows = device(401, scale) - lineTop;
+    const int whiteRows = device(402, scale) - lineTop - greyRows;
+    for (int x : {10, 200, 410}) {
+        const int at = device(x, scale);
+        QCOMPARE(run(dialog, {at, lineTop}, {0, 1}, grey), greyRows);
+        QCOMPARE(run(dialog, {at, lineTop + greyRows}, {0, 1}, white), whiteRows);
+    }
+    QVERIFY(greyRows >= 1);
+    QVERIFY(whiteRows >= 1);
+}
+
+void TestScale::cursorAndIconFollowTheScale_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QPoint>("hotSpot");
+    QTest::newRow("1: the 1x hand") << 1.0 << 32 << QPoint(11, 4);
+    QTest::newRow("1.5: the 2x hand made smaller") << 1.5 << 48 << QPoint(17, 6);
+    QTest::newRow("2: the 2x hand") << 2.0 << 64 << QPoint(22, 8);
+}
+
+void TestScale::cursorAndIconFollowTheScale()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, side);
+    QFETCH(QPoint, hotSpot);
+    const QCursor cursor = Artwork::handCursor(ratio);
+    QCOMPARE(cursor.pixmap().size(), QSize(side, side));
+    QCOMPARE(cursor.hotSpot(), hotSpot);
+
+    // The window icon at the same ratio comes from the drawing of that size, not an enlargement.
+    const QIcon icon = Artwork::windowIcon();
+    const QImage shown = icon.pixmap(QSize(32, 32), ratio).toImage();
+    QCOMPARE(shown.size(), QSize(32, 32) * ratio);
+    QImage drawn = QImage(Artwork::icon().path(ratio))
+                       .convertToFormat(shown.format())
+                       .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    drawn.setDevicePixelRatio(ratio);
+    QCOMPARE(shown, drawn);
+}
+
+QTEST_MAIN(TestScale)
+#include "tst_scale.moc"
