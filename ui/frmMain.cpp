@@ -40,8 +40,6 @@ frmMain::frmMain(QWidget *parent)
     setWindowTitle(kCaption);
 
     createControls();
-    // Playback starts on the second frame, so it is ready before the first tick that needs it.
-    prepareFrame(1);
 }
 
 void frmMain::createControls()
@@ -111,6 +109,14 @@ void frmMain::createControls()
     miAbout = mnuPopup->addAction(kAboutItem);
     miAbout->setObjectName(QStringLiteral("miAbout"));
     connect(miAbout, &QAction::triggered, this, &frmMain::miAbout_Click);
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Playback starts on the second frame: made ready for the scale of the screen shown on.
+    if (m_preparedFrame < 0)
+        prepareFrame(1);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

@@ -32,6 +32,7 @@ public:
     const PlaybackEngine &engine() const { return m_engine; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
