@@ -39,6 +39,9 @@ struct Options
     int ticks = kTotalTicks;
     int memoryTicks = kTotalTicks;
     int idleMs = 3000;
+    // QT_SCALE_FACTOR for this run and its children.
+    QByteArray scale = qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") ? QByteArray("1")
+                                                                      : qgetenv("QT_SCALE_FACTOR");
 };
 
 Options parse(int argc, char **argv)
@@ -55,6 +58,8 @@ Options parse(int argc, char **argv)
             options.idleMs = 300;
         } else if (std::strcmp(argv[index], "--runs") == 0 && index + 1 < argc) {
             options.playbacks = std::max(1, std::atoi(argv[++index]));
+        } else if (std::strcmp(argv[index], "--scale") == 0 && index + 1 < argc) {
+            options.scale = argv[++index];
         }
     }
     return options;
@@ -182,7 +187,7 @@ void printStartup(const char *label, const StartupSteps &steps)
     static const QList<QPair<QString, const char *>> kNames
         = {{QStringLiteral("main-ns"), "exec, libraries"},
            {QStringLiteral("app-ns"), "QApplication"},
-           {QStringLiteral("checked-ns"), "picture check"},
+           {QStringLiteral("checked-ns"), "reader check"},
            {QStringLiteral("built-ns"), "window built"},
            {QStringLiteral("shown-ns"), "show()"},
            {QStringLiteral("first-paint-ns"), "to first paint"}};
@@ -367,11 +372,14 @@ int main(int argc, char *argv[])
         return childExit;
 
     const Options options = parse(argc, argv);
+    // The whole run at one scale, the children that it starts included.
+    qputenv("QT_SCALE_FACTOR", options.scale);
     BenchApplication app(argc, argv);
-    std::printf("kavardashka_bench%s: Qt %s, platform %s, %u cores, %s, %s\n",
+    std::printf("kavardashka_bench%s: Qt %s, platform %s, scale %s, %u cores, %s, %s\n",
                 options.smoke ? " --smoke" : "", qVersion(),
-                qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(),
-                qPrintable(cpuModel()), qPrintable(QSysInfo::prettyProductName()));
+                qPrintable(QGuiApplication::platformName()), options.scale.constData(),
+                std::thread::hardware_concurrency(), qPrintable(cpuModel()),
+                qPrintable(QSysInfo::prettyProductName()));
 
     std::vector<PlaybackRecord> player;
     std::vector<PlaybackRecord> bare;
