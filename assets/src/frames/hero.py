@@ -97,24 +97,35 @@ def f2(v):
     return "0" if s in ("-0", "") else s
 
 
+def elem(tag, text=None, **attrs):
+    """One SVG element as text: elem("rect", x=1, fill="#fff") is <rect x="1" fill="#fff"/>.
+
+    An attribute named with _ is written with - (stroke_width is stroke-width, a trailing _
+    dodges a Python keyword); numbers are written as f2 writes them, strings as they are.
+    """
+    out = "<" + tag
+    for name, value in attrs.items():
+        if isinstance(value, (int, float)):
+            value = f2(value)
+        out += ' %s="%s"' % (name.rstrip("_").replace("_", "-"), value)
+    return out + ("/>" if text is None else ">%s</%s>" % (text, tag))
+
+
 def pts(*ps):
     return " ".join("%s,%s" % (f2(x), f2(y)) for x, y in ps)
 
 
 def limb(a, b, c, width, fill, shade=None):
     d = "M%s L%s L%s" % (pts(a), pts(b), pts(c))
-    out = ['<path d="%s" fill="none" stroke="%s" stroke-width="%s" '
-           'stroke-linecap="round" stroke-linejoin="round"/>'
-           % (d, INK, f2(width + 2.0))]
-    out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" '
-               'stroke-linecap="round" stroke-linejoin="round"/>'
-               % (d, fill, f2(width)))
+    out = [elem('path', d=d, fill='none', stroke=INK, stroke_width=width + 2.0,
+                stroke_linecap='round', stroke_linejoin='round')]
+    out.append(elem('path', d=d, fill='none', stroke=fill, stroke_width=width,
+                    stroke_linecap='round', stroke_linejoin='round'))
     if shade:
         # a thin darker seam on one side reads as volume
-        out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" '
-                   'stroke-linecap="round" stroke-linejoin="round" '
-                   'opacity="0.55" transform="translate(0.9,0.6)"/>'
-                   % (d, shade, f2(width * 0.35)))
+        out.append(elem('path', d=d, fill='none', stroke=shade, stroke_width=width * 0.35,
+                        stroke_linecap='round', stroke_linejoin='round', opacity=0.55,
+                        transform='translate(0.9,0.6)'))
     return out
 
 
@@ -124,13 +135,14 @@ def shoe(foot, facing, tip, soot):
     length = 4.2 + 1.8 * min(1.0, abs(facing) * 1.5)
     g = ['<g transform="translate(%s,%s) rotate(%s)">'
          % (f2(fx), f2(fy - 1.6), f2(-tip * d))]
-    g.append('<path d="M%s,1.8 L%s,-0.4 Q%s,-2.6 %s,-2.8 Q%s,-2.8 %s,1.8 Z" '
-             'fill="%s" stroke="%s" stroke-width="1" stroke-linejoin="round"/>'
-             % (f2(-3.2 * d), f2(-3.2 * d), f2(-3.0 * d), f2(0),
-                f2((length + 1.5) * d), f2((length + 0.6) * d), SHOE, INK))
-    g.append('<path d="M%s,-1.6 Q%s,-2.2 %s,-1.2" fill="none" '
-             'stroke="#ffffff" stroke-width="0.7" opacity="0.35" '
-             'stroke-linecap="round"/>' % (f2(0.4 * d), f2(2 * d), f2(3.4 * d)))
+    g.append(elem('path',
+                  d='M%s,1.8 L%s,-0.4 Q%s,-2.6 %s,-2.8 Q%s,-2.8 %s,1.8 Z'
+                      % (f2(-3.2 * d), f2(-3.2 * d), f2(-3.0 * d), f2(0), f2((length + 1.5) * d),
+                         f2((length + 0.6) * d)),
+                  fill=SHOE, stroke=INK, stroke_width=1, stroke_linejoin='round'))
+    g.append(elem('path', d='M%s,-1.6 Q%s,-2.2 %s,-1.2' % (f2(0.4 * d), f2(2 * d), f2(3.4 * d)),
+                  fill='none', stroke='#ffffff', stroke_width=0.7, opacity=0.35,
+                  stroke_linecap='round'))
     g.append('</g>')
     return g
 
@@ -143,22 +155,19 @@ def draw_head(p, c):
     r = 11.0
     soot = p["soot"]
     if p["back"]:
-        out.append('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" '
-                   'stroke-width="1.1"/>' % (f2(cx), f2(cy), f2(r), SKIN, INK))
+        out.append(elem('circle', cx=cx, cy=cy, r=r, fill=SKIN, stroke=INK, stroke_width=1.1))
         # ears
         for sx in (-1, 1):
-            out.append('<ellipse cx="%s" cy="%s" rx="2.4" ry="3.2" fill="%s" '
-                       'stroke="%s" stroke-width="1"/>'
-                       % (f2(cx + sx * 10.6), f2(cy + 1), SKIN, INK))
-        out.append('<path d="M%s,%s A11,11 0 0 1 %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" '
-                   'fill="%s" stroke="%s" stroke-width="1.1" stroke-linejoin="round"/>'
-                   % (f2(cx - 11), f2(cy), f2(cx + 11), f2(cy),
-                      f2(cx + 9), f2(cy + 7), f2(cx + 3), f2(cy + 6.5),
-                      f2(cx - 6), f2(cy + 8), f2(cx - 11), f2(cy),
-                      HAIR, INK))
-        out.append('<path d="M%s,%s q1.5,-6 5,-7" fill="none" stroke="%s" '
-                   'stroke-width="1.6" stroke-linecap="round"/>'
-                   % (f2(cx - 1), f2(cy - 10), INK))
+            out.append(elem('ellipse', cx=cx + sx * 10.6, cy=cy + 1, rx=2.4, ry=3.2, fill=SKIN,
+                            stroke=INK, stroke_width=1))
+        out.append(elem('path',
+                        d='M%s,%s A11,11 0 0 1 %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z'
+                            % (f2(cx - 11), f2(cy), f2(cx + 11), f2(cy), f2(cx + 9), f2(cy + 7),
+                               f2(cx + 3), f2(cy + 6.5), f2(cx - 6), f2(cy + 8), f2(cx - 11),
+                               f2(cy)),
+                        fill=HAIR, stroke=INK, stroke_width=1.1, stroke_linejoin='round'))
+        out.append(elem('path', d='M%s,%s q1.5,-6 5,-7' % (f2(cx - 1), f2(cy - 10)), fill='none',
+                        stroke=INK, stroke_width=1.6, stroke_linecap='round'))
         out.append('</g>')
         return out
 
@@ -168,26 +177,22 @@ def draw_head(p, c):
         vis = 1.0 - max(0.0, sx * f) * 1.2
         if vis <= 0.05:
             continue
-        out.append('<ellipse cx="%s" cy="%s" rx="%s" ry="3.3" fill="%s" '
-                   'stroke="%s" stroke-width="1"/>'
-                   % (f2(cx + sx * (10.4 - 1.5 * abs(f)) - ex * 0.3), f2(cy + 1.2),
-                      f2(2.5 * vis + 0.3), SKIN, INK))
-    out.append('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" '
-               'stroke-width="1.1"/>' % (f2(cx), f2(cy), f2(r), SKIN, INK))
+        out.append(elem('ellipse', cx=cx + sx * (10.4 - 1.5 * abs(f)) - ex * 0.3, cy=cy + 1.2,
+                        rx=2.5 * vis + 0.3, ry=3.3, fill=SKIN, stroke=INK, stroke_width=1))
+    out.append(elem('circle', cx=cx, cy=cy, r=r, fill=SKIN, stroke=INK, stroke_width=1.1))
     # soft shade on the lower far side
-    out.append('<path d="M%s,%s A11,11 0 0 0 %s,%s A13,13 0 0 1 %s,%s Z" fill="%s" '
-               'opacity="0.45"/>' % (f2(cx - 10.3), f2(cy + 3.5), f2(cx + 10.3),
-                                     f2(cy + 3.5), f2(cx - 10.3), f2(cy + 3.5),
-                                     SKIN_SHADE))
+    out.append(elem('path',
+                    d='M%s,%s A11,11 0 0 0 %s,%s A13,13 0 0 1 %s,%s Z'
+                        % (f2(cx - 10.3), f2(cy + 3.5), f2(cx + 10.3), f2(cy + 3.5), f2(cx - 10.3),
+                           f2(cy + 3.5)),
+                    fill=SKIN_SHADE, opacity=0.45))
     if soot > 0:
         # a sooty face: darker all over, with a few black smudges
-        out.append('<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="%s"/>'
-                   % (f2(cx), f2(cy), f2(r - 0.5), SOOT, f2(0.33 * soot)))
+        out.append(elem('circle', cx=cx, cy=cy, r=r - 0.5, fill=SOOT, opacity=0.33 * soot))
         out.append('<g opacity="%s" fill="%s">' % (f2(0.5 * soot), SOOT))
-        out.append('<ellipse cx="%s" cy="%s" rx="2.6" ry="1.7" transform="rotate(-20,%s,%s)"/>'
-                   % (f2(cx - 6 + ex), f2(cy + 4.8), f2(cx - 6 + ex), f2(cy + 4.8)))
-        out.append('<ellipse cx="%s" cy="%s" rx="2.2" ry="1.4"/>'
-                   % (f2(cx + 5.5 + ex * 0.5), f2(cy - 4)))
+        out.append(elem('ellipse', cx=cx - 6 + ex, cy=cy + 4.8, rx=2.6, ry=1.7,
+                        transform='rotate(-20,%s,%s)' % (f2(cx - 6 + ex), f2(cy + 4.8))))
+        out.append(elem('ellipse', cx=cx + 5.5 + ex * 0.5, cy=cy - 4, rx=2.2, ry=1.4))
         out.append('</g>')
     # hair
     fr = p["frazzle"]
@@ -200,22 +205,23 @@ def draw_head(p, c):
             a = math.pi * 1.06 + math.pi * 0.88 * i / n
             rr = 10.6 + (lengths[(i // 2) % len(lengths)] if i % 2 else 0.4)
             spikes.append((cx + rr * math.cos(a), cy - 1 + rr * math.sin(a)))
-        out.append('<path d="M%s L%s,%s Q%s,%s %s,%s Z" fill="%s" stroke="%s" '
-                   'stroke-width="1.1" stroke-linejoin="round"/>'
-                   % (pts(*spikes), f2(cx + 10.6), f2(cy - 2.5), f2(cx), f2(cy - 8.5),
-                      f2(cx - 10.6), f2(cy - 2.5), "#4e3020", INK))
+        out.append(elem('path',
+                        d='M%s L%s,%s Q%s,%s %s,%s Z'
+                            % (pts(*spikes), f2(cx + 10.6), f2(cy - 2.5), f2(cx), f2(cy - 8.5),
+                               f2(cx - 10.6), f2(cy - 2.5)),
+                        fill="#4e3020", stroke=INK, stroke_width=1.1, stroke_linejoin='round'))
     else:
         hx = cx + ex * 0.25
-        out.append('<path d="M%s,%s A11,11 0 0 1 %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" '
-                   'fill="%s" stroke="%s" stroke-width="1.1" stroke-linejoin="round"/>'
-                   % (f2(cx - 10.9), f2(cy - 1.5), f2(cx + 10.9), f2(cy - 1.5),
-                      f2(cx + 9), f2(cy - 7), f2(hx + 3), f2(cy - 6),
-                      f2(hx - 2), f2(cy - 8.5), f2(cx - 10.9), f2(cy - 1.5),
-                      HAIR, INK))
+        out.append(elem('path',
+                        d='M%s,%s A11,11 0 0 1 %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z'
+                            % (f2(cx - 10.9), f2(cy - 1.5), f2(cx + 10.9), f2(cy - 1.5),
+                               f2(cx + 9), f2(cy - 7), f2(hx + 3), f2(cy - 6), f2(hx - 2),
+                               f2(cy - 8.5), f2(cx - 10.9), f2(cy - 1.5)),
+                        fill=HAIR, stroke=INK, stroke_width=1.1, stroke_linejoin='round'))
         # cowlick
-        out.append('<path d="M%s,%s q-1,-5 4,-6.5 q-2.5,2.5 -1,5" fill="%s" '
-                   'stroke="%s" stroke-width="1" stroke-linejoin="round"/>'
-                   % (f2(hx - 1), f2(cy - 10.2), HAIR, INK))
+        out.append(elem('path',
+                        d='M%s,%s q-1,-5 4,-6.5 q-2.5,2.5 -1,5' % (f2(hx - 1), f2(cy - 10.2)),
+                        fill=HAIR, stroke=INK, stroke_width=1, stroke_linejoin='round'))
     # eyes
     eyes = p["eyes"]
     lx, ly = p["look"]
@@ -227,42 +233,43 @@ def draw_head(p, c):
         if eyes in ("open", "wide", "half"):
             hgt = 3.3 if eyes != "wide" else 3.9
             ww = w if eyes != "wide" else w * 1.15
-            out.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffffff" '
-                       'stroke="%s" stroke-width="0.9"/>'
-                       % (f2(exx), f2(ey), f2(ww), f2(hgt), INK))
+            out.append(elem('ellipse', cx=exx, cy=ey, rx=ww, ry=hgt, fill='#ffffff', stroke=INK,
+                            stroke_width=0.9))
             pr = 1.45 if eyes != "wide" else 1.1
             px = exx + lx * 1.1 + f * 0.6
             py = ey + ly * 1.4 + 0.4
-            out.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>'
-                       % (f2(px), f2(py), f2(pr), INK))
-            out.append('<circle cx="%s" cy="%s" r="0.5" fill="#ffffff"/>'
-                       % (f2(px + 0.5), f2(py - 0.6)))
+            out.append(elem('circle', cx=px, cy=py, r=pr, fill=INK))
+            out.append(elem('circle', cx=px + 0.5, cy=py - 0.6, r=0.5, fill='#ffffff'))
             if eyes == "half":
-                out.append('<path d="M%s,%s A%s,%s 0 0 1 %s,%s Z" fill="%s" '
-                           'stroke="%s" stroke-width="0.9"/>'
-                           % (f2(exx - ww), f2(ey + 0.2), f2(ww), f2(hgt), f2(exx + ww),
-                              f2(ey + 0.2), SKIN, INK))
+                out.append(elem('path',
+                                d='M%s,%s A%s,%s 0 0 1 %s,%s Z'
+                                    % (f2(exx - ww), f2(ey + 0.2), f2(ww), f2(hgt), f2(exx + ww),
+                                       f2(ey + 0.2)),
+                                fill=SKIN, stroke=INK, stroke_width=0.9))
         elif eyes == "closed":   # happy arcs
-            out.append('<path d="M%s,%s Q%s,%s %s,%s" fill="none" stroke="%s" '
-                       'stroke-width="1.2" stroke-linecap="round"/>'
-                       % (f2(exx - w), f2(ey + 0.8), f2(exx), f2(ey - 2.6),
-                          f2(exx + w), f2(ey + 0.8), INK))
+            out.append(elem('path',
+                            d='M%s,%s Q%s,%s %s,%s'
+                                % (f2(exx - w), f2(ey + 0.8), f2(exx), f2(ey - 2.6), f2(exx + w),
+                                   f2(ey + 0.8)),
+                            fill='none', stroke=INK, stroke_width=1.2, stroke_linecap='round'))
         elif eyes == "squeeze":  # > <
             d = 1 if sx < 0 else -1
-            out.append('<path d="M%s,%s L%s,%s L%s,%s" fill="none" stroke="%s" '
-                       'stroke-width="1.2" stroke-linecap="round" stroke-linejoin="round"/>'
-                       % (f2(exx - 2 * d), f2(ey - 2), f2(exx + 2 * d), f2(ey),
-                          f2(exx - 2 * d), f2(ey + 2), INK))
+            out.append(elem('path',
+                            d='M%s,%s L%s,%s L%s,%s'
+                                % (f2(exx - 2 * d), f2(ey - 2), f2(exx + 2 * d), f2(ey),
+                                   f2(exx - 2 * d), f2(ey + 2)),
+                            fill='none', stroke=INK, stroke_width=1.2, stroke_linecap='round',
+                            stroke_linejoin='round'))
         elif eyes == "spiral":
             sp = []
             for i in range(22):
                 a = i * 0.62 + k * 1.7
                 rr = 0.2 + i * 0.13
                 sp.append((exx + rr * math.cos(a), ey + rr * math.sin(a)))
-            out.append('<ellipse cx="%s" cy="%s" rx="%s" ry="3.2" fill="#ffffff" '
-                       'stroke="%s" stroke-width="0.9"/>' % (f2(exx), f2(ey), f2(w + 0.3), INK))
-            out.append('<polyline points="%s" fill="none" stroke="%s" '
-                       'stroke-width="0.8" stroke-linecap="round"/>' % (pts(*sp), INK))
+            out.append(elem('ellipse', cx=exx, cy=ey, rx=w + 0.3, ry=3.2, fill='#ffffff',
+                            stroke=INK, stroke_width=0.9))
+            out.append(elem('polyline', points=pts(*sp), fill='none', stroke=INK, stroke_width=0.8,
+                            stroke_linecap='round'))
     # brows
     b = p["brows"]
     if eyes != "spiral":
@@ -270,55 +277,64 @@ def draw_head(p, c):
             exx = cx + ex + sx * 3.9 * (1 - 0.25 * abs(f))
             y0 = ey - 4.6 - abs(b) * 0.6
             inner = b * 1.3   # >0: worried (inner ends up), <0: cross
-            out.append('<path d="M%s,%s L%s,%s" stroke="%s" stroke-width="1.2" '
-                       'stroke-linecap="round"/>'
-                       % (f2(exx - sx * 1.9), f2(y0 - inner), f2(exx + sx * 1.9),
-                          f2(y0 + inner * 0.3), HAIR_SHADE if soot < 0.5 else INK))
+            out.append(elem('path',
+                            d='M%s,%s L%s,%s'
+                                % (f2(exx - sx * 1.9), f2(y0 - inner), f2(exx + sx * 1.9),
+                                   f2(y0 + inner * 0.3)),
+                            stroke=HAIR_SHADE if soot < 0.5 else INK, stroke_width=1.2,
+                            stroke_linecap='round'))
     # nose
     nx = cx + ex * 1.25
-    out.append('<ellipse cx="%s" cy="%s" rx="1.9" ry="1.6" fill="%s" stroke="%s" '
-               'stroke-width="0.8"/>' % (f2(nx), f2(cy + 2.6), SKIN_SHADE, INK))
+    out.append(elem('ellipse', cx=nx, cy=cy + 2.6, rx=1.9, ry=1.6, fill=SKIN_SHADE, stroke=INK,
+                    stroke_width=0.8))
     if p["blush"] and soot < 0.5:
         for sx in (-1, 1):
-            out.append('<ellipse cx="%s" cy="%s" rx="2" ry="1.2" fill="%s" opacity="0.6"/>'
-                       % (f2(cx + ex + sx * 6.3 * (1 - 0.3 * abs(f))), f2(cy + 4.2), CHEEK))
+            out.append(elem('ellipse', cx=cx + ex + sx * 6.3 * (1 - 0.3 * abs(f)), cy=cy + 4.2,
+                            rx=2, ry=1.2, fill=CHEEK, opacity=0.6))
     # mouth
     mx = cx + ex * 1.0
     my = cy + 6.3
     m = p["mouth"]
     if m == "smile":
-        out.append('<path d="M%s,%s Q%s,%s %s,%s" fill="none" stroke="%s" '
-                   'stroke-width="1.1" stroke-linecap="round"/>'
-                   % (f2(mx - 2.8), f2(my - 0.6), f2(mx), f2(my + 1.8), f2(mx + 2.8),
-                      f2(my - 0.6), INK))
+        out.append(elem('path',
+                        d='M%s,%s Q%s,%s %s,%s'
+                            % (f2(mx - 2.8), f2(my - 0.6), f2(mx), f2(my + 1.8), f2(mx + 2.8),
+                               f2(my - 0.6)),
+                        fill='none', stroke=INK, stroke_width=1.1, stroke_linecap='round'))
     elif m == "sly":
-        out.append('<path d="M%s,%s Q%s,%s %s,%s" fill="none" stroke="%s" '
-                   'stroke-width="1.1" stroke-linecap="round"/>'
-                   % (f2(mx - 2.2), f2(my + 0.4), f2(mx + 1), f2(my + 1.2), f2(mx + 3.2),
-                      f2(my - 1.2), INK))
+        out.append(elem('path',
+                        d='M%s,%s Q%s,%s %s,%s'
+                            % (f2(mx - 2.2), f2(my + 0.4), f2(mx + 1), f2(my + 1.2), f2(mx + 3.2),
+                               f2(my - 1.2)),
+                        fill='none', stroke=INK, stroke_width=1.1, stroke_linecap='round'))
     elif m == "flat":
-        out.append('<path d="M%s,%s L%s,%s" stroke="%s" stroke-width="1.1" '
-                   'stroke-linecap="round"/>' % (f2(mx - 2), f2(my), f2(mx + 2), f2(my), INK))
+        out.append(elem('path', d='M%s,%s L%s,%s' % (f2(mx - 2), f2(my), f2(mx + 2), f2(my)),
+                        stroke=INK, stroke_width=1.1, stroke_linecap='round'))
     elif m == "wavy":
-        out.append('<path d="M%s,%s q1,-1.2 2,0 q1,1.2 2,0 q1,-1.2 2,0" fill="none" '
-                   'stroke="%s" stroke-width="1" stroke-linecap="round"/>'
-                   % (f2(mx - 3), f2(my + 0.5), INK))
+        out.append(elem('path',
+                        d='M%s,%s q1,-1.2 2,0 q1,1.2 2,0 q1,-1.2 2,0' % (f2(mx - 3), f2(my + 0.5)),
+                        fill='none', stroke=INK, stroke_width=1, stroke_linecap='round'))
     elif m in ("o", "shh"):
-        out.append('<ellipse cx="%s" cy="%s" rx="1.5" ry="1.8" fill="#7a2a22" '
-                   'stroke="%s" stroke-width="0.9"/>' % (f2(mx), f2(my + 0.3), INK))
+        out.append(elem('ellipse', cx=mx, cy=my + 0.3, rx=1.5, ry=1.8, fill='#7a2a22', stroke=INK,
+                        stroke_width=0.9))
     elif m == "open":
-        out.append('<path d="M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" fill="#7a2a22" '
-                   'stroke="%s" stroke-width="1" stroke-linejoin="round"/>'
-                   % (f2(mx - 3), f2(my - 1), f2(mx), f2(my - 2), f2(mx + 3), f2(my - 1),
-                      f2(mx), f2(my + 5), f2(mx - 3), f2(my - 1), INK))
+        out.append(elem('path',
+                        d='M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z'
+                            % (f2(mx - 3), f2(my - 1), f2(mx), f2(my - 2), f2(mx + 3), f2(my - 1),
+                               f2(mx), f2(my + 5), f2(mx - 3), f2(my - 1)),
+                        fill='#7a2a22', stroke=INK, stroke_width=1, stroke_linejoin='round'))
     elif m == "grin":
         # sheepish: wide, a bit lopsided, teeth showing
-        out.append('<path d="M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" fill="#ffffff" '
-                   'stroke="%s" stroke-width="1" stroke-linejoin="round"/>'
-                   % (f2(mx - 4.2), f2(my - 1.6), f2(mx), f2(my - 0.6), f2(mx + 4.4),
-                      f2(my - 2.4), f2(mx + 0.4), f2(my + 4.2), f2(mx - 4.2), f2(my - 1.6), INK))
-        out.append('<path d="M%s,%s L%s,%s" stroke="%s" stroke-width="0.6"/>'
-                   % (f2(mx - 3.5), f2(my - 0.3), f2(mx + 3.8), f2(my - 0.9), INK))
+        out.append(elem('path',
+                        d='M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z'
+                            % (f2(mx - 4.2), f2(my - 1.6), f2(mx), f2(my - 0.6), f2(mx + 4.4),
+                               f2(my - 2.4), f2(mx + 0.4), f2(my + 4.2), f2(mx - 4.2),
+                               f2(my - 1.6)),
+                        fill='#ffffff', stroke=INK, stroke_width=1, stroke_linejoin='round'))
+        out.append(elem('path',
+                        d='M%s,%s L%s,%s'
+                            % (f2(mx - 3.5), f2(my - 0.3), f2(mx + 3.8), f2(my - 0.9)),
+                        stroke=INK, stroke_width=0.6))
     out.append('</g>')
     return out
 
@@ -374,8 +390,7 @@ def draw(p):
     def arm(sh, el, hd):
         o = limb(sh, el, hd, 3.6, SHIRT, SHIRT_SHADE)
         # hand
-        o.append('<circle cx="%s" cy="%s" r="2.5" fill="%s" stroke="%s" '
-                 'stroke-width="1"/>' % (f2(hd[0]), f2(hd[1]), SKIN, INK))
+        o.append(elem('circle', cx=hd[0], cy=hd[1], r=2.5, fill=SKIN, stroke=INK, stroke_width=1))
         return o
 
     # which side is nearer to the viewer
@@ -408,17 +423,17 @@ def draw(p):
                pts(rot((hip[0] + 8.0, hip[1] + 4.5), hip, lean)),
                pts(rot((hip[0], hip[1] + 6.5), hip, lean)),
                pts(rot((hip[0] - 8.0, hip[1] + 4.5), hip, lean))))
-    out.append('<path d="%s" fill="%s" stroke="%s" stroke-width="1.1" '
-               'stroke-linejoin="round"/>' % (sh_d, PANTS, INK))
-    out.append('<path d="%s" fill="%s" stroke="%s" stroke-width="1.1" '
-               'stroke-linejoin="round"/>' % (d, SHIRT, INK))
+    out.append(elem('path', d=sh_d, fill=PANTS, stroke=INK, stroke_width=1.1,
+                    stroke_linejoin='round'))
+    out.append(elem('path', d=d, fill=SHIRT, stroke=INK, stroke_width=1.1,
+                    stroke_linejoin='round'))
     # shading on the shirt: the side away from the light (upper left)
     sd = ('M%s Q%s %s L%s Z'
           % (pts(rot((hip[0] + 3.5, hip[1] - 12.5), hip, lean)),
              pts(rot((hip[0] + 8.8, hip[1] - 7), hip, lean)),
              pts(rot((hip[0] + 8.4, hip[1] + 1.3), hip, lean)),
              pts(rot((hip[0] + 4.5, hip[1] + 1.8), hip, lean))))
-    out.append('<path d="%s" fill="%s" opacity="0.55"/>' % (sd, SHIRT_SHADE))
+    out.append(elem('path', d=sd, fill=SHIRT_SHADE, opacity=0.55))
     if not back:
         # a white star on the shirt: our hero's mark
         sc = rot((hip[0] + 2.2 * f, hip[1] - 6), hip, lean)
@@ -428,13 +443,13 @@ def draw(p):
             rr = 2.8 if i % 2 == 0 else 1.2
             star.append((sc[0] + rr * math.cos(a) * (1 - 0.35 * abs(f)),
                          sc[1] + rr * math.sin(a)))
-        out.append('<polygon points="%s" fill="#ffe27a" stroke="%s" '
-                   'stroke-width="0.5" stroke-linejoin="round"/>' % (pts(*star), INK))
+        out.append(elem('polygon', points=pts(*star), fill='#ffe27a', stroke=INK, stroke_width=0.5,
+                        stroke_linejoin='round'))
     if p["soot"] > 0:
         out.append('<g opacity="%s" fill="%s">' % (f2(0.3 * p["soot"]), SOOT))
         for (x, y, r) in ((-4, -9, 2.4), (4.5, -2.5, 2.0)):
             c = rot((hip[0] + x, hip[1] + y), hip, lean)
-            out.append('<circle cx="%s" cy="%s" r="%s"/>' % (f2(c[0]), f2(c[1]), f2(r)))
+            out.append(elem('circle', cx=c[0], cy=c[1], r=r))
         out.append('</g>')
 
     if p["scratch"]:
@@ -453,10 +468,10 @@ def draw(p):
         # the fingertips show over the back of the head, in the hair
         hx, hy = head_c[0] + 8.2, head_c[1] - 6.8
         for k in range(3):
-            out.append('<path d="M%s,%s l-2.6,-1.2" stroke="%s" stroke-width="2.9" '
-                       'stroke-linecap="round"/>' % (f2(hx + 0.6 * k), f2(hy + 1.9 * k), INK))
-            out.append('<path d="M%s,%s l-2.6,-1.2" stroke="%s" stroke-width="1.3" '
-                       'stroke-linecap="round"/>' % (f2(hx + 0.6 * k), f2(hy + 1.9 * k), SKIN))
+            out.append(elem('path', d='M%s,%s l-2.6,-1.2' % (f2(hx + 0.6 * k), f2(hy + 1.9 * k)),
+                            stroke=INK, stroke_width=2.9, stroke_linecap='round'))
+            out.append(elem('path', d='M%s,%s l-2.6,-1.2' % (f2(hx + 0.6 * k), f2(hy + 1.9 * k)),
+                            stroke=SKIN, stroke_width=1.3, stroke_linecap='round'))
         if near_arm == "L":
             out += arm(*arms["L"])
     elif p["fingers"] == "shh":
@@ -465,12 +480,14 @@ def draw(p):
         hd = reach(shR, (mx + 0.4, my + 5.8), UPPER_ARM, FOREARM)
         el = ik(shR, hd, UPPER_ARM, FOREARM, 1)
         out += limb(shR, el, hd, 3.6, SHIRT, SHIRT_SHADE)
-        out.append('<circle cx="%s" cy="%s" r="2.5" fill="%s" stroke="%s" '
-                   'stroke-width="1"/>' % (f2(hd[0]), f2(hd[1]), SKIN, INK))
-        out.append('<path d="M%s,%s L%s,%s" stroke="%s" stroke-width="2.7" '
-                   'stroke-linecap="round"/>' % (f2(mx), f2(hd[1] - 1.5), f2(mx), f2(my - 0.4), INK))
-        out.append('<path d="M%s,%s L%s,%s" stroke="%s" stroke-width="1.2" '
-                   'stroke-linecap="round"/>' % (f2(mx), f2(hd[1] - 1.5), f2(mx), f2(my - 0.4), SKIN))
+        out.append(elem('circle', cx=hd[0], cy=hd[1], r=2.5, fill=SKIN, stroke=INK,
+                        stroke_width=1))
+        out.append(elem('path',
+                        d='M%s,%s L%s,%s' % (f2(mx), f2(hd[1] - 1.5), f2(mx), f2(my - 0.4)),
+                        stroke=INK, stroke_width=2.7, stroke_linecap='round'))
+        out.append(elem('path',
+                        d='M%s,%s L%s,%s' % (f2(mx), f2(hd[1] - 1.5), f2(mx), f2(my - 0.4)),
+                        stroke=SKIN, stroke_width=1.2, stroke_linecap='round'))
         if near_arm == "L":
             out += arm(*arms["L"])
     elif not p["arm_under_head"]:

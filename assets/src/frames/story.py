@@ -12,7 +12,7 @@ import math
 
 import hero as H
 import scene as S
-from hero import pose, f2
+from hero import elem, f2, pose
 
 GY = 147          # where the hero's feet touch the floor, in front of the wall
 LAND_X = 60       # where he comes down
@@ -23,7 +23,7 @@ def svg(body, shake=(0.0, 0.0, 0.0), w=S.W, h=S.H):
     out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
            'viewBox="0 0 %d %d">' % (w, h, w, h)]
     out += S.defs()
-    out.append('<rect width="%d" height="%d" fill="#ffffff"/>' % (w, h))
+    out.append(elem('rect', width=w, height=h, fill='#ffffff'))
     out.append('<g transform="translate(%s,%s) rotate(%s,%d,%d)">'
                % (f2(dx), f2(dy), f2(r), w // 2, h // 2))
     out += body
@@ -32,8 +32,7 @@ def svg(body, shake=(0.0, 0.0, 0.0), w=S.W, h=S.H):
 
 
 def shadow(x, y, w, alpha=0.22):
-    return ['<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#5a3a1c" opacity="%s"/>'
-            % (f2(x), f2(y), f2(w), f2(max(1.2, w * 0.2)), f2(alpha))]
+    return [elem('ellipse', cx=x, cy=y, rx=w, ry=max(1.2, w * 0.2), fill='#5a3a1c', opacity=alpha)]
 
 
 def question(x, y, size=11, rot_deg=8):
@@ -58,9 +57,9 @@ def wisps(x, y, t):
     out = []
     for i, dx in enumerate((-5, 1, 6)):
         yy = y - 3 - ((t * 4 + i * 3) % 9)
-        out.append('<path d="M%s,%s q-2,-2.5 0,-5 q2,-2.5 0,-5" fill="none" '
-                   'stroke="#8c8480" stroke-width="1.4" stroke-linecap="round" '
-                   'opacity="%s"/>' % (f2(x + dx), f2(yy + 4), f2(0.75 - 0.05 * i)))
+        out.append(elem('path', d='M%s,%s q-2,-2.5 0,-5 q2,-2.5 0,-5' % (f2(x + dx), f2(yy + 4)),
+                        fill='none', stroke='#8c8480', stroke_width=1.4, stroke_linecap='round',
+                        opacity=0.75 - 0.05 * i))
     return out
 
 
@@ -139,7 +138,7 @@ def sneak(x, frame):
 # ---------------------------------------------------------------- frames
 
 def frame_white():
-    return ['<rect width="%d" height="%d" fill="#ffffff"/>' % (S.W, S.H)]
+    return [elem('rect', width=S.W, height=S.H, fill='#ffffff')]
 
 
 def f01():
@@ -159,9 +158,8 @@ def f02():
     out = room_before() + closed_door()
     out += shadow(92, GY, 11)
     out.append(H.draw(p))
-    out += ['<text x="62" y="86" font-family="DejaVu Sans" font-weight="bold" '
-            'font-size="8" text-anchor="middle" fill="#3a2a22" '
-            'transform="rotate(-8,62,86)">ш-ш-ш…</text>']
+    out += [elem('text', 'ш-ш-ш…', x=62, y=86, font_family='DejaVu Sans', font_weight='bold',
+                 font_size=8, text_anchor='middle', fill='#3a2a22', transform='rotate(-8,62,86)')]
     return out
 
 
@@ -222,10 +220,10 @@ def edge_fingers(x, y, filt):
     out = ['<g filter="url(#%s)">' % filt]
     for k in range(3):
         yy = y - 2.2 + 2.2 * k
-        out.append('<path d="M%s,%s l-3,0.3" stroke="%s" stroke-width="2.9" '
-                   'stroke-linecap="round"/>' % (f2(x + 0.5), f2(yy), H.INK))
-        out.append('<path d="M%s,%s l-3,0.3" stroke="%s" stroke-width="1.3" '
-                   'stroke-linecap="round"/>' % (f2(x + 0.5), f2(yy), H.SKIN))
+        out.append(elem('path', d='M%s,%s l-3,0.3' % (f2(x + 0.5), f2(yy)), stroke=H.INK,
+                        stroke_width=2.9, stroke_linecap='round'))
+        out.append(elem('path', d='M%s,%s l-3,0.3' % (f2(x + 0.5), f2(yy)), stroke=H.SKIN,
+                        stroke_width=1.3, stroke_linecap='round'))
     out.append('</g>')
     return out
 
@@ -294,19 +292,17 @@ def f_tremble(i):
             for k, y in enumerate((70, 90, 110)):
                 if (k + i) % 3 == 0 and i < 4:
                     continue
-                out.append('<path d="M%d,%d q%d,4 0,8" fill="none" stroke="%s" '
-                           'stroke-width="1.2" stroke-linecap="round"/>'
-                           % (x, y, side * 3, H.INK))
+                out.append(elem('path', d='M%d,%d q%d,4 0,8' % (x, y, side * 3), fill='none',
+                                stroke=H.INK, stroke_width=1.2, stroke_linecap='round'))
     if i >= 3:
         out += S.smoke_puff(S.DX0 + 8, S.FLOOR + 2, 3 + i, alpha=0.8)
         out += S.smoke_puff(S.DX1 - 6, S.FLOOR + 1, 2 + i, alpha=0.7)
     if i < 3:
         # muffled bubbling from behind the door
         words = ("буль…", "буль-буль…", "БУЛЬ-БУЛЬ!")[i]
-        out.append('<text x="%d" y="%d" font-family="%s" font-weight="bold" font-size="%s" '
-                   'text-anchor="middle" fill="#3f8a3a" transform="rotate(%d,%d,%d)">%s</text>'
-                   % (164, 34 - i, S.FONT, f2(7.5 + 1.2 * i), -5 + 4 * i,
-                      164, 34 - i, words))
+        out.append(elem('text', words, x=164, y=34 - i, font_family=S.FONT, font_weight='bold',
+                        font_size=7.5 + 1.2 * i, text_anchor='middle', fill='#3f8a3a',
+                        transform='rotate(%d,%d,%d)' % (-5 + 4 * i, 164, 34 - i)))
     if i == 4:
         out += S.lettering("!", S.DX1 + 20, 60, 16, "#ffffff", "#e2453b", 12)
     return out, cam
@@ -315,18 +311,18 @@ def f_tremble(i):
 def f21():
     # the flash: everything burns out to white but a pale starburst
     out = room_before(-5) + closed_door((0, 0, 0), 1.0)
-    out.append('<rect x="-20" y="-20" width="%d" height="%d" fill="#ffffff" opacity="0.94"/>'
-               % (S.W + 40, S.H + 40))
+    out.append(elem('rect', x=-20, y=-20, width=S.W + 40, height=S.H + 40, fill='#ffffff',
+                    opacity=0.94))
     out += S.burst(164, 94, 150, 70, 16, 4, "#fff3b8", stroke="none", sw=0)
     out += S.burst(164, 94, 90, 45, 12, 11, "#fffbe4", stroke="none", sw=0)
-    out.append('<circle cx="164" cy="94" r="40" fill="#ffffff"/>')
+    out.append(elem('circle', cx=164, cy=94, r=40, fill='#ffffff'))
     return out
 
 
 def bang(size, r_out, rot, debris_t, text_y, text_rot):
     out = S.room(picture_tilt=-7, scorch=0.6)
-    out.append('<rect x="-20" y="-20" width="%d" height="%d" fill="#fff4c8" opacity="0.55"/>'
-               % (S.W + 40, S.H + 40))
+    out.append(elem('rect', x=-20, y=-20, width=S.W + 40, height=S.H + 40, fill='#fff4c8',
+                    opacity=0.55))
     cx, cy = 164, 94
     out += S.burst(cx, cy, r_out, r_out * 0.62, 14, rot, "#ff8a2a", sw=1.4, wobble=0.15)
     out += S.burst(cx, cy, r_out * 0.78, r_out * 0.5, 12, rot + 9, "#ffd23a", sw=1.0)
@@ -386,7 +382,8 @@ def f_flight(i):
     s = 0.78 + 0.22 * min(1.0, t * 2.5)
     stretch = 1.0 + (0.15 if i in (0, 4) else 0.05)
     spin = -30 - 330 * t
-    p = pose(x=cx, y=cy + 26 * s * H.BASE_SCALE * stretch, s=s, sx=1 / math.sqrt(stretch), sy=stretch, rot=spin,
+    p = pose(x=cx, y=cy + 26 * s * H.BASE_SCALE * stretch, s=s, sx=1 / math.sqrt(stretch),
+             sy=stretch, rot=spin,
              face=-0.4, eyes="squeeze", mouth="open", brows=0.8, soot=1.0, frazzle=1.0,
              handL=(-13.0, -38.0), handR=(13.0, -40.0), elbowL=1, elbowR=1,
              footL=(-8.0, -3.0), footR=(7.0, -1.0), tipL=30, tipR=-20)
@@ -403,8 +400,8 @@ def f_flight(i):
                 nx, ny = -(by - ay), bx - ax
                 nl = math.hypot(nx, ny) or 1.0
                 ps.append((ax + off * nx / nl, ay + off * ny / nl))
-            out.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="1.3" '
-                       'stroke-linecap="round" opacity="0.7"/>' % (H.pts(*ps), H.INK))
+            out.append(elem('polyline', points=H.pts(*ps), fill='none', stroke=H.INK,
+                            stroke_width=1.3, stroke_linecap='round', opacity=0.7))
     for k in range(1, 4):
         tt = t - 0.09 * k - 0.04
         if tt < 0:
@@ -434,9 +431,10 @@ def f29():
     for ang in (-160, -130, -50, -20):
         a = math.radians(ang)
         x0, y0 = LAND_X + 2 + 22 * math.cos(a), GY - 12 + 14 * math.sin(a)
-        out.append('<path d="M%s,%s L%s,%s" stroke="%s" stroke-width="1.3" '
-                   'stroke-linecap="round"/>' % (f2(x0), f2(y0), f2(x0 + 7 * math.cos(a)),
-                                                 f2(y0 + 7 * math.sin(a)), H.INK))
+        out.append(elem('path',
+                        d='M%s,%s L%s,%s'
+                            % (f2(x0), f2(y0), f2(x0 + 7 * math.cos(a)), f2(y0 + 7 * math.sin(a))),
+                        stroke=H.INK, stroke_width=1.3, stroke_linecap='round'))
     return out
 
 
@@ -577,12 +575,11 @@ def banner():
     """224 x 42 strip under the cartoon inviting to the author's site."""
     w, h = 224, 42
     out = []
-    out.append('<rect x="0" y="0" width="%d" height="%d" fill="%s"/>' % (w, h, S.WALL))
+    out.append(elem('rect', x=0, y=0, width=w, height=h, fill=S.WALL))
     for x in range(-4, w + 10, 14):
-        out.append('<rect x="%d" y="0" width="6" height="%d" fill="%s"/>'
-                   % (x, h, S.WALL_STRIPE))
-    out.append('<rect x="1" y="1" width="%d" height="%d" rx="5" fill="none" '
-               'stroke="%s" stroke-width="2"/>' % (w - 2, h - 2, S.BASE))
+        out.append(elem('rect', x=x, y=0, width=6, height=h, fill=S.WALL_STRIPE))
+    out.append(elem('rect', x=1, y=1, width=w - 2, height=h - 2, rx=5, fill='none', stroke=S.BASE,
+                    stroke_width=2))
     p = pose(x=19, y=62, s=0.85, face=0.45, eyes="open", look=(1.0, -0.2),
              mouth="grin", brows=0.3, handR=(17.0, -33.0), elbowR=-1)
     out.append(H.draw(p))
