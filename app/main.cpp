@@ -8,10 +8,11 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = Startup::createApplication(argc, argv);
     Startup::identifyApplication();
 
     // Without its image readers Qt would show a blank cartoon; refuse to start instead.

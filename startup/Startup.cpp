@@ -6,9 +6,137 @@
 #include "Artwork.h"
 #include "Identity.h"
 
-#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace Startup {
+
+namespace {
+
+// A message Qt gave while the application was being built, kept back until the start is known
+// to have worked: on failure the one line below says it all.
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+QtMessageHandler g_previousHandler = nullptr;
+std::vector<HeldMessage> g_held;
+// The command line as it came, before Qt takes its own options out of it.
+QStringList g_arguments;
+
+QString optionValue(const QString &option)
+{
+    const qsizetype at = g_arguments.indexOf(option);
+    return at >= 0 ? g_arguments.value(at + 1) : QString();
+}
+
+// The names QT_QPA_PLATFORM takes, read from the plugins as Qt itself reads them.
+QStringList availablePlatforms()
+{
+    QStringList names;
+    QStringList folders = QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM_PLUGIN_PATH"))
+                              .split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    for (const QString &path : QCoreApplication::libraryPaths())
+        folders << path + QStringLiteral("/platforms");
+    for (const QString &folder : std::as_const(folders)) {
+        const QDir dir(folder);
+        for (const QString &file : dir.entryList(QDir::Files)) {
+            const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData();
+            const QJsonArray keys = meta.value(QLatin1String("MetaData"))
+                                        .toObject()
+                                        .value(QLatin1String("Keys"))
+                                        .toArray();
+            for (const QJsonValue &key : keys)
+                names << key.toString().toLower();
+        }
+    }
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+
+// The plugin's name as Qt quotes it in its own warning: `... platform plugin "xcb" in ...`.
+QString failedPlugin()
+{
+    for (const HeldMessage &held : g_held) {
+        if (held.category != "qt.qpa.plugin")
+            continue;
+        const qsizetype open = held.text.indexOf(QLatin1Char('"'));
+        const qsizetype close = held.text.indexOf(QLatin1Char('"'), open + 1);
+        if (open >= 0 && close > open)
+            return held.text.mid(open + 1, close - open - 1);
+    }
+    return QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"));
+}
+
+bool displayRefused()
+{
+    for (const HeldMessage &held : g_held) {
+        if (held.category == "qt.qpa.xcb"
+            && held.text.contains(QLatin1String("could not connect to display")))
+            return true;
+    }
+    return false;
+}
+
+QString failureLine()
+{
+    const QString choose = QStringLiteral("choose another platform with QT_QPA_PLATFORM=NAME "
+                                          "(available: %1)")
+                               .arg(availablePlatforms().join(QLatin1String(", ")));
+    if (displayRefused()) {
+        QString display = optionValue(QStringLiteral("-display"));
+        if (display.isEmpty())
+            display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
+        const QString what = display.isEmpty()
+                                 ? QStringLiteral("no X display to open: DISPLAY is not set")
+                                 : QStringLiteral("cannot open the X display \"%1\"").arg(display);
+        return QStringLiteral("kavardashka: %1; start it in a desktop session, or %2")
+            .arg(what, choose);
+    }
+    return QStringLiteral("kavardashka: the Qt platform plugin \"%1\" cannot be loaded; %2")
+        .arg(failedPlugin(), choose);
+}
+
+void holdStartMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg && QGuiApplication::platformName().isEmpty()) {
+        // Qt is about to abort with half of itself built: say why in one line and leave at
+        // once, without running destructors of a platform that never started.
+        const QByteArray line = failureLine().toLocal8Bit();
+        std::fprintf(stderr, "%s\n", line.constData());
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    g_held.push_back({type, QByteArray(context.category ? context.category : ""), text});
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
+{
+    for (int i = 0; i < argc; ++i)
+        g_arguments << QString::fromLocal8Bit(argv[i]);
+    g_previousHandler = qInstallMessageHandler(holdStartMessages);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(g_previousHandler);
+    // The platform started, so what it said on the way is worth seeing after all.
+    for (const HeldMessage &held : g_held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        g_previousHandler(held.type, context, held.text);
+    }
+    g_held.clear();
+    return app;
+}
 
 void identifyApplication()
 {
