@@ -6,6 +6,7 @@
 #include "Artwork.h"
 #include "AuthorLinks.h"
 #include "ClickLabel.h"
+#include "DesktopHints.h"
 #include "DeviceGrid.h"
 #include "OpenLink.h"
 #include "PictureBox.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -40,14 +42,50 @@ frmAbout::frmAbout(QWidget *owner)
     setFixedSize(Placement::About::kClient.pixels().size());
     createControls();
 
-    // Placed before the first show, so Qt does not centre it over the main window instead;
-    // on a screen too small for it, the title bar stays reachable.
-    if (const QScreen *screen = owner ? owner->screen() : nullptr) {
-        const QRect available = screen->availableGeometry();
-        QRect place = rect();
-        place.moveCenter(available.center());
-        move(std::max(place.left(), available.left()), std::max(place.top(), available.top()));
+    // Placed before the first show, so Qt does not centre it over the main window instead. The
+    // window manager frames the dialog as it framed its owner, so the owner's frame stands in
+    // for the dialog's until that is known, and the dialog opens where it stays.
+    const QWindow *ownerWindow = owner ? owner->window()->windowHandle() : nullptr;
+    centreFrame(ownerWindow ? ownerWindow->frameMargins() : QMargins());
+}
+
+void frmAbout::centreFrame(const QMargins &frame)
+{
+    m_centredFrame = frame;
+    const QWidget *owner = parentWidget();
+    const QScreen *screen = owner ? owner->screen() : nullptr;
+    if (!screen)
+        return;
+    // On a screen too small for it, the title bar stays reachable.
+    const QRect available = screen->availableGeometry();
+    QRect place = rect().marginsAdded(frame);
+    place.moveCenter(available.center());
+    const QPoint frameTopLeft(std::max(place.left(), available.left()),
+                              std::max(place.top(), available.top()));
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+}
+
+bool frmAbout::eventFilter(QObject *watched, QEvent *event)
+{
+    // Once on screen the frame is known; a window manager that framed the dialog unlike its
+    // owner moves it this once.
+    if (!m_framed && watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed()) {
+        m_framed = true;
+        windowHandle()->removeEventFilter(this);
+        const QMargins frame = windowHandle()->frameMargins();
+        if (frame != m_centredFrame)
+            centreFrame(frame);
     }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmAbout::showEvent(QShowEvent *event)
+{
+    if (!m_framed)
+        windowHandle()->installEventFilter(this);
+    DesktopHints::keepOffTaskbar(this);
+    QDialog::showEvent(event);
 }
 
 void frmAbout::createControls()

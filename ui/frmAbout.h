@@ -21,11 +21,14 @@ public:
     explicit frmAbout(QWidget *owner);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createControls();
+    void centreFrame(const QMargins &frame);
     QLabel *textLabel(const char *name, const QString &text, const QRect &place);
     ClickLabel *linkLabel(const char *name, const QString &text, const QString &toolTip,
                           const QRect &place);
@@ -35,6 +38,10 @@ private:
     void lblEMail_Click();
 
     QImage m_background;
+    // The frame the dialog was centred with: its owner's until the window manager has framed
+    // the dialog itself.
+    QMargins m_centredFrame;
+    bool m_framed = false;
     PictureBox *Image1 = nullptr;
     QLabel *lblTitle = nullptr;
     QLabel *lblDescription = nullptr;

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 const QString kCaption = QStringLiteral("Кавардашка");
@@ -178,6 +179,14 @@ void frmMain::miAbout_Click()
 {
     if (!m_about)
         m_about = new frmAbout(this);
+    // The same dialog comes back however it was left: minimised, taken off the screen, or
+    // behind another program's window.
+    if (m_about->isMinimized()) {
+        m_about->setWindowState(m_about->windowState() & ~Qt::WindowMinimized);
+    } else if (const QWindow *window = m_about->windowHandle();
+               window && m_about->isVisible() && !window->isExposed()) {
+        m_about->hide();
+    }
     m_about->show();
     m_about->raise();
     m_about->activateWindow();

@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2026 Kavardashka developers
+// SPDX-License-Identifier: MIT
+
+// The About dialog under a real window manager (openbox on Xvfb), read from the X server as a
+// task bar reads it: off the task bar, centred with its frame, and back on screen, raised and
+// active whatever the window manager or another program did with it.
+#include "PlayerDriver.h"
+#include "X11Probe.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QProcess>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+// Bounds every wait on the window manager; it answers within milliseconds.
+constexpr int kWaitMs = 5000;
+
+// Remembers where each window was when it first came on screen; it watches the whole
+// application, so that no window's first exposure can slip past it.
+class FirstExposures : public QObject
+{
+public:
+    FirstExposures() { qApp->installEventFilter(this); }
+
+    bool seen(const QWindow *window) const { return m_geometries.contains(window); }
+    QRect geometry(const QWindow *window) const { return m_geometries.value(window); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWindow *>(watched);
+        if (window && event->type() == QEvent::Expose && window->isExposed()
+            && !m_geometries.contains(window))
+            m_geometries.insert(window, window->geometry());
+        return false;
+    }
+
+private:
+    QHash<const QWindow *, QRect> m_geometries;
+};
+
+} // namespace
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void dialogStaysOffTheTaskbar();
+    void dialogOpensCentredWithItsFrame();
+    void choosingTheItemBringsTheDialogBack_data();
+    void choosingTheItemBringsTheDialogBack();
+
+private:
+    static X11Probe::Window idOf(const QWidget *widget)
+    {
+        return X11Probe::Window(widget->winId());
+    }
+    bool managed(const QWidget *widget) const;
+    frmAbout *openAndSettle();
+    QString backOnTop(const frmAbout *dialog, X11Probe::Window other) const;
+
+    X11Probe m_x;
+    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<PlayerDriver> m_driver;
+    std::unique_ptr<QProcess> m_other;
+};
+
+void TestDesktop::init()
+{
+    QVERIFY2(m_x.connected(), "no X server: this suite runs under tests/support/on-xvfb --wm");
+    m_window = std::make_unique<frmMain>();
+    m_driver = std::make_unique<PlayerDriver>(*m_window);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitFor([this] { return managed(m_window.get()); }, kWaitMs));
+}
+
+void TestDesktop::cleanup()
+{
+    if (m_other) {
+        m_other->kill();
+        m_other->waitForFinished(kWaitMs);
+        m_other.reset();
+    }
+    m_driver.reset();
+    m_window.reset();
+}
+
+// Mapped, framed and in the window manager's hands.
+bool TestDesktop::managed(const QWidget *widget) const
+{
+    return m_x.wmState(idOf(widget)) == 1 && !m_x.frameGeometry(idOf(widget)).isEmpty();
+}
+
+// The dialog opened through the menu, once on screen, framed and active, with whatever Qt
+// still had to tell the window manager about it sent.
+frmAbout *TestDesktop::openAndSettle()
+{
+    frmAbout *dialog = m_driver->openAbout();
+    if (!dialog)
+        return nullptr;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            return dialog->windowHandle()->isExposed() && dialog->isActiveWindow()
+                   && managed(dialog);
+        },
+        kWaitMs);
+    QCoreApplication::processEvents();
+    return settled ? dialog : nullptr;
+}
+
+// Empty when the dialog is on screen, restored, above `other` and active; else what is not.
+QString TestDesktop::backOnTop(const frmAbout *dialog, X11Probe::Window other) const
+{
+    const X11Probe::Window id = idOf(dialog);
+    const QStringList states = m_x.atomNames(id, "_NET_WM_STATE");
+    const QList<quint32> stacking = m_x.values(m_x.root(), "_NET_CLIENT_LIST_STACKING");
+    QStringList faults;
+    if (m_x.wmState(id) != 1)
+        faults << QStringLiteral("WM_STATE %1").arg(m_x.wmState(id));
+    if (states.contains(QLatin1String("_NET_WM_STATE_HIDDEN")))
+        faults << QStringLiteral("hidden");
+    if (!states.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")))
+        faults << QStringLiteral("on the task bar");
+    if (m_x.values(m_x.root(), "_NET_ACTIVE_WINDOW").value(0) != id)
+        faults << QStringLiteral("not active");
+    if (other && stacking.indexOf(id) < stacking.indexOf(other))
+        faults << QStringLiteral("below the other program's window");
+    return faults.join(QLatin1String(", "));
+}
+
+void TestDesktop::dialogStaysOffTheTaskbar()
+{
+    frmAbout *dialog = openAndSettle();
+    QVERIFY(dialog);
+
+    const QStringList states = m_x.atomNames(idOf(dialog), "_NET_WM_STATE");
+    QVERIFY2(states.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")),
+             qPrintable(states.join(QLatin1Char(' '))));
+    QCOMPARE(m_x.values(idOf(dialog), "WM_TRANSIENT_FOR"), QList<quint32>{idOf(m_window.get())});
+    QVERIFY(!m_x.atomNames(idOf(m_window.get()), "_NET_WM_STATE")
+                 .contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")));
+}
+
+void TestDesktop::dialogOpensCentredWithItsFrame()
+{
+    const FirstExposures exposures;
+    frmAbout *dialog = openAndSettle();
+    QVERIFY(dialog);
+    QVERIFY(exposures.seen(dialog->windowHandle()));
+
+    const QRect frame = m_x.frameGeometry(idOf(dialog));
+    const QRect area = m_x.workArea();
+    const int left = frame.left() - area.left();
+    const int right = area.right() - frame.right();
+    const int top = frame.top() - area.top();
+    const int bottom = area.bottom() - frame.bottom();
+    const QString margins = QStringLiteral("frame %1,%2 %3x%4; margins left %5 right %6 top %7 "
+                                           "bottom %8")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(left)
+                                .arg(right)
+                                .arg(top)
+                                .arg(bottom);
+    QVERIFY2(qAbs(left - right) <= 1 && qAbs(top - bottom) <= 1, qPrintable(margins));
+    // Where it first showed is where it stays: no jump once the frame is known.
+    QCOMPARE(exposures.geometry(dialog->windowHandle()), m_x.clientGeometry(idOf(dialog)));
+}
+
+void TestDesktop::choosingTheItemBringsTheDialogBack_data()
+{
+    QTest::addColumn<QString>("leftAs");
+    QTest::newRow("minimised by the window manager") << "minimised";
+    QTest::newRow("withdrawn from the screen") << "withdrawn";
+    QTest::newRow("behind another program's window") << "covered";
+}
+
+void TestDesktop::choosingTheItemBringsTheDialogBack()
+{
+    QFETCH(QString, leftAs);
+    const QPointer<frmAbout> dialog = openAndSettle();
+    QVERIFY(dialog);
+    const X11Probe::Window id = idOf(dialog);
+
+    X11Probe::Window other = 0;
+    if (leftAs == QLatin1String("minimised")) {
+        m_x.iconify(id);
+        QVERIFY(QTest::qWaitFor([&] { return dialog->isMinimized() && m_x.wmState(id) == 3; },
+                                kWaitMs));
+    } else if (leftAs == QLatin1String("withdrawn")) {
+        m_x.unmap(id);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !dialog->windowHandle()->isExposed() && m_x.wmState(id) != 1; }, kWaitMs));
+    } else {
+        const QRect frame = m_x.frameGeometry(id);
+        m_other = std::make_unique<QProcess>();
+        m_other->start(QStringLiteral("xmessage"), {QStringLiteral("-geometry"),
+                                                    QStringLiteral("%1x%2+%3+%4")
+                                                        .arg(frame.width())
+                                                        .arg(frame.height())
+                                                        .arg(frame.x())
+                                                        .arg(frame.y()),
+                                                    QStringLiteral("another program")});
+        QVERIFY2(m_other->waitForStarted(kWaitMs), "xmessage: bash tools/setup --tests");
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                other = m_x.clientNamed(QStringLiteral("xmessage"));
+                const QList<quint32> stacking = m_x.values(m_x.root(), "_NET_CLIENT_LIST_STACKING");
+                return other && m_x.values(m_x.root(), "_NET_ACTIVE_WINDOW").value(0) == other
+                       && stacking.indexOf(other) > stacking.indexOf(id);
+            },
+            kWaitMs));
+    }
+
+    QCOMPARE(m_driver->openAbout(), dialog.data());
+    QString fault;
+    const bool back = QTest::qWaitFor(
+        [&] {
+            fault = backOnTop(dialog, other);
+            return fault.isEmpty();
+        },
+        kWaitMs);
+    QVERIFY2(back, qPrintable(fault));
+}
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
