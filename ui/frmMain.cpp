@@ -12,6 +12,7 @@
 #include "UiFont.h"
 #include "frmAbout.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -24,10 +25,40 @@ const QString kBannerTip = QStringLiteral("Перейти на сайт созд
 const QString kLengthTip = QStringLiteral("Прошло времени / Всего времени");
 const QString kPopupTitle = QStringLiteral("popup");
 const QString kAboutItem = QStringLiteral("&О Мульте");
+const QString kPlayKeys
+    = QStringLiteral("Клавиши: пробел, «Воспроизведение», «Воспроизведение/пауза»");
+const QString kPauseKeys = QStringLiteral("Клавиши: пробел, «Пауза», «Воспроизведение/пауза»");
+const QString kStopKeys = QStringLiteral("Клавиша «Стоп»");
+const QString kMenuKeys = QStringLiteral("Меню: клавиша контекстного меню или Shift+F10");
 
 static_assert(Placement::Main::kFrame.pixels().size()
                   == QSize(FrameGeometry::kWidth, FrameGeometry::kHeight),
               "the picture area is laid out for the frames' own size");
+
+enum class KeyCommand { None, PlayOrPause, Play, Pause, Stop, Menu };
+
+KeyCommand keyCommand(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    switch (event.key()) {
+    case Qt::Key_Space:
+        return modifiers == Qt::NoModifier ? KeyCommand::PlayOrPause : KeyCommand::None;
+    case Qt::Key_MediaTogglePlayPause:
+        return KeyCommand::PlayOrPause;
+    case Qt::Key_MediaPlay:
+        return KeyCommand::Play;
+    case Qt::Key_MediaPause:
+        return KeyCommand::Pause;
+    case Qt::Key_MediaStop:
+        return KeyCommand::Stop;
+    case Qt::Key_Menu:
+        return KeyCommand::Menu;
+    case Qt::Key_F10:
+        return modifiers == Qt::ShiftModifier ? KeyCommand::Menu : KeyCommand::None;
+    default:
+        return KeyCommand::None;
+    }
+}
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
@@ -39,6 +70,7 @@ frmMain::frmMain(QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     setFixedSize(Placement::Main::kClient.pixels().size());
     setWindowTitle(kCaption);
+    setAccessibleDescription(kMenuKeys);
 
     createControls();
 }
@@ -73,19 +105,23 @@ void frmMain::createControls()
     shpProgress->setGeometry(kProgress.pixels());
     shpProgress->setWidthTwips(PlaybackEngine::kStartProgressTwips);
 
-    const auto transport = [this](const char *name, const Placement::TwipRect &place,
-                                  const ScaledPicture &picture, const QString &accessibleName) {
-        auto *button = new PictureBox(this);
-        button->setObjectName(QLatin1String(name));
-        button->setGeometry(place.pixels());
-        button->setBorder(PictureBox::Border::Flat);
-        button->setPicture(picture);
-        button->setAccessibleName(accessibleName);
-        return button;
-    };
-    imgPlay = transport("imgPlay", kPlay, Artwork::play(), QStringLiteral("Играть"));
-    imgPause = transport("imgPause", kPause, Artwork::pause(), QStringLiteral("Пауза"));
-    imgStop = transport("imgStop", kStop, Artwork::stop(), QStringLiteral("Стоп"));
+    // The keys act on the engine, not on the buttons, so the buttons take no focus and keep
+    // their look; a screen reader learns the keys from the descriptions.
+    const auto transport
+        = [this](const char *name, const Placement::TwipRect &place, const ScaledPicture &picture,
+                 const QString &accessibleName, const QString &keys) {
+              auto *button = new PictureBox(this);
+              button->setObjectName(QLatin1String(name));
+              button->setGeometry(place.pixels());
+              button->setBorder(PictureBox::Border::Flat);
+              button->setPicture(picture);
+              button->setAccessibleName(accessibleName);
+              button->setAccessibleDescription(keys);
+              return button;
+          };
+    imgPlay = transport("imgPlay", kPlay, Artwork::play(), QStringLiteral("Играть"), kPlayKeys);
+    imgPause = transport("imgPause", kPause, Artwork::pause(), QStringLiteral("Пауза"), kPauseKeys);
+    imgStop = transport("imgStop", kStop, Artwork::stop(), QStringLiteral("Стоп"), kStopKeys);
     connectTransport(imgPlay, &PlaybackEngine::play);
     connectTransport(imgPause, &PlaybackEngine::pause);
     connectTransport(imgStop, &PlaybackEngine::stop);
@@ -128,6 +164,41 @@ void frmMain::closeEvent(QCloseEvent *event)
     if (m_about)
         m_about->close();
     QWidget::closeEvent(event);
+}
+
+void frmMain::keyPressEvent(QKeyEvent *event)
+{
+    const KeyCommand command = keyCommand(*event);
+    if (command == KeyCommand::None) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A held key does what one press does: Space must not flicker between play and pause.
+    if (event->isAutoRepeat())
+        return;
+    switch (command) {
+    case KeyCommand::PlayOrPause:
+        if (m_engine.isRunning())
+            m_engine.pause();
+        else
+            m_engine.play();
+        break;
+    case KeyCommand::Play:
+        m_engine.play();
+        break;
+    case KeyCommand::Pause:
+        m_engine.pause();
+        break;
+    case KeyCommand::Stop:
+        m_engine.stop();
+        break;
+    case KeyCommand::Menu:
+        popUpMenuAtPicture();
+        break;
+    case KeyCommand::None:
+        break;
+    }
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
@@ -195,6 +266,13 @@ void frmMain::miAbout_Click()
 void frmMain::imgTralvik_Click()
 {
     OpenLink(this, AuthorLinks::kWebAddress);
+}
+
+void frmMain::popUpMenuAtPicture()
+{
+    // From the keyboard there is no mouse position: the menu opens from the picture's centre.
+    const PictureBox *picture = imgMult[static_cast<std::size_t>(m_engine.frame())];
+    mnuPopup->popup(picture->mapToGlobal(picture->rect().center()));
 }
 
 void frmMain::showFrame(int frame)

@@ -34,6 +34,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -51,6 +52,7 @@ private:
     void imgMult_MouseUp(Qt::MouseButton button, QPointF position, PictureBox *frame);
     void miAbout_Click();
     void imgTralvik_Click();
+    void popUpMenuAtPicture();
 
     void showFrame(int frame) override;
     void hideFrame(int frame) override;
