@@ -3,7 +3,8 @@
 
 // Closing the main window ends the program with exit code 0, whatever is going on. Each case
 // runs in a child process, this same binary started again in a child mode, so that the real
-// QApplication::exec() has to return on its own.
+// QApplication::exec() has to return on its own; under a window manager (openbox on Xvfb), which
+// minimises the dialog as a user's click on its title bar would.
 #include "PictureBox.h"
 #include "PlayerDriver.h"
 #include "frmAbout.h"
@@ -26,7 +27,16 @@ constexpr int kPlayBeforeCloseMs = 300;
 // Not a measure of speed: only a child that never ends is waited for this long.
 constexpr int kChildTimeoutMs = 60000;
 
-enum ChildFailure { kNotExposed = 2, kNotPlaying = 3, kNoDialog = 4 };
+// Bounds the child's waits for the window manager.
+constexpr int kWindowManagerMs = 5000;
+
+enum ChildFailure {
+    kNotExposed = 2,
+    kNotPlaying = 3,
+    kNoDialog = 4,
+    kNoMenu = 5,
+    kNotMinimised = 6
+};
 
 int childMain(int argc, char *argv[], const QByteArray &mode)
 {
@@ -44,9 +54,23 @@ int childMain(int argc, char *argv[], const QByteArray &mode)
             return kNotPlaying;
     }
     if (mode.contains("about")) {
-        const frmAbout *about = driver.openAbout();
+        frmAbout *about = driver.openAbout();
         if (!about || !about->isVisible())
             return kNoDialog;
+        // As the title bar's button does it: the window manager takes the dialog off screen.
+        if (mode.contains("minimised")) {
+            if (!QTest::qWaitForWindowExposed(about))
+                return kNotExposed;
+            about->showMinimized();
+            if (!QTest::qWaitFor(
+                    [about] { return about->isMinimized() && !about->windowHandle()->isExposed(); },
+                    kWindowManagerMs))
+                return kNotMinimised;
+        }
+    }
+    if (mode.contains("menu")) {
+        if (!driver.rightClickPicture())
+            return kNoMenu;
     }
 
     // What the title bar's close button does, once the event loop runs.
@@ -76,6 +100,10 @@ void TestShutdown::closingTheMainWindowEndsTheProgram_data()
     QTest::newRow("while playing") << "playing";
     QTest::newRow("with the About dialog open") << "about";
     QTest::newRow("while playing with the About dialog open") << "playing+about";
+    QTest::newRow("with the menu open") << "menu";
+    QTest::newRow("while playing with the menu open over the About dialog") << "playing+about+menu";
+    QTest::newRow("with the About dialog minimised") << "about+minimised";
+    QTest::newRow("while playing with the About dialog minimised") << "playing+about+minimised";
 }
 
 void TestShutdown::closingTheMainWindowEndsTheProgram()
