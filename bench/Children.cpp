@@ -9,6 +9,7 @@
 #include "Playback.h"
 #include "PlaybackEngine.h"
 #include "Probes.h"
+#include "ScreenLatency.h"
 #include "Startup.h"
 #include "UiFont.h"
 #include "frmMain.h"
@@ -159,6 +160,8 @@ int runIfChild(int &argc, char **argv)
         printPeak(record.cpuSeconds);
         return 0;
     }
+    if (mode == ScreenLatency::kChildMode)
+        return ScreenLatency::childMain(ticksFromEnvironment());
     std::fprintf(stderr, "unknown %s=%s\n", kModeVariable, qPrintable(mode));
     return 2;
 }

@@ -12,6 +12,7 @@
 #include "Playback.h"
 #include "PlaybackEngine.h"
 #include "PlayerDriver.h"
+#include "ScreenLatency.h"
 #include "Stats.h"
 #include "frmMain.h"
 
@@ -363,6 +364,40 @@ void workPerTick(const std::vector<PlaybackRecord> &player, const std::vector<Pl
         Stats::maximum(pixelsPlain), Stats::median(paintsPlain));
 }
 
+void printLatency(const char *label, const std::vector<double> &latencies)
+{
+    std::printf("  %-34s median %6.2f ms  p99 %6.2f  max %6.2f  (%zu ticks)\n", label,
+                Stats::median(latencies), Stats::percentile(latencies, 99),
+                Stats::maximum(latencies), latencies.size());
+}
+
+void screenLatency(const Options &options)
+{
+    std::printf("\n6. Ticks to the screen: the tick's dispatch in the player to the X server's "
+                "first DAMAGE\n   report of its window, seen by this process, %d run(s) of %d "
+                "ticks\n",
+                options.playbacks, options.ticks);
+    std::vector<double> changing;
+    std::vector<double> plain;
+    std::size_t ticks = 0;
+    for (int run = 0; run < options.playbacks; ++run) {
+        const ScreenLatency::Record record = ScreenLatency::measure(options.ticks);
+        if (!record.error.isEmpty()) {
+            std::printf("  not measured: %s\n", qPrintable(record.error));
+            return;
+        }
+        ticks += record.ticksNs.size();
+        const std::vector<double> runChanging = record.latenciesMs(true);
+        const std::vector<double> runPlain = record.latenciesMs(false);
+        changing.insert(changing.end(), runChanging.begin(), runChanging.end());
+        plain.insert(plain.end(), runPlain.begin(), runPlain.end());
+    }
+    printLatency("frame-changing ticks", changing);
+    printLatency("other ticks that changed pixels", plain);
+    std::printf("  %zu of %zu ticks reached it; the others left every pixel as it was\n",
+                changing.size() + plain.size(), ticks);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -388,6 +423,7 @@ int main(int argc, char *argv[])
     memory(options);
     cpu(app, options, player, bare);
     workPerTick(player, bare);
+    screenLatency(options);
     std::fflush(stdout);
     return 0;
 }
