@@ -50,10 +50,11 @@ struct RecordingView final : PlaybackView
     bool timerOn = false;
 };
 
-// Ticks while the timer is on, as the window's timer would, until `tick` or the end.
+// Ticks while the timer is on, as the window's timer would, until `tick` or the end; never
+// more than `tick` times, so an engine whose count stands still cannot hang the suite.
 void runTo(PlaybackEngine &engine, const RecordingView &view, std::int32_t tick)
 {
-    while (view.timerOn && engine.tickCount() < tick)
+    for (std::int32_t left = tick; left > 0 && view.timerOn && engine.tickCount() < tick; --left)
         engine.tick();
 }
 
