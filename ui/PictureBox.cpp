@@ -87,6 +87,11 @@ void PictureBox::hideEvent(QHideEvent *event)
         m_prepared = {};
         m_image = QImage();
     }
+    if (m_holdingMouse) {
+        releaseMouse();
+        m_holdingMouse = false;
+    }
+    m_heldButtons = Qt::NoButton;
     QFrame::hideEvent(event);
 }
 
@@ -121,12 +126,25 @@ void PictureBox::paintEvent(QPaintEvent *)
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
+    // A first press here while another button is already down (that one closed a popup, which
+    // took it) leaves Qt with no widget to send the releases to, and it drops them; holding the
+    // mouse until the last button is up brings them here.
+    if (m_heldButtons == Qt::NoButton && event->buttons() != event->button() && !mouseGrabber()) {
+        grabMouse();
+        m_holdingMouse = true;
+    }
+    m_heldButtons = event->buttons();
     emit mouseDown(event->button(), event->position());
     event->accept();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
+    m_heldButtons = event->buttons();
+    if (m_holdingMouse && m_heldButtons == Qt::NoButton) {
+        releaseMouse();
+        m_holdingMouse = false;
+    }
     emit mouseUp(event->button(), event->position());
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();

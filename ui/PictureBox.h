@@ -37,6 +37,9 @@ public:
     void setBorder(Border border);
     Border border() const { return m_border; }
 
+    // The buttons pressed on the box and not yet released, as of its last mouse event.
+    Qt::MouseButtons heldButtons() const { return m_heldButtons; }
+
 signals:
     void mouseDown(Qt::MouseButton button, QPointF position);
     void mouseUp(Qt::MouseButton button, QPointF position);
@@ -59,4 +62,6 @@ private:
     QImage m_image;
     std::future<QImage> m_prepared;
     Border m_border = Border::None;
+    Qt::MouseButtons m_heldButtons = Qt::NoButton;
+    bool m_holdingMouse = false;
 };

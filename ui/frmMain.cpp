@@ -226,6 +226,9 @@ void frmMain::transport_MouseDown(PictureBox *button)
 
 void frmMain::transport_MouseUp(PictureBox *button, QPointF position, Command command)
 {
+    // Pressed until the last button is up, and only that release counts.
+    if (button->heldButtons() != Qt::NoButton)
+        return;
     button->setBorder(PictureBox::Border::Flat);
     // Only the far edges count: a release left of or above the button still presses it.
     const double width = Placement::toTwips(button->width());
