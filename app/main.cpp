@@ -3,6 +3,7 @@
 
 #include "Artwork.h"
 #include "Startup.h"
+#include "WindowWatch.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    Startup::checkScaleFactor();
     const std::unique_ptr<QApplication> app = Startup::createApplication(argc, argv);
     Startup::identifyApplication();
 
@@ -26,5 +28,6 @@ int main(int argc, char *argv[])
 
     frmMain window;
     window.show();
+    const WindowWatch watch(window);
     return QApplication::exec();
 }

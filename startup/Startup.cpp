@@ -5,12 +5,14 @@
 
 #include "Artwork.h"
 #include "Identity.h"
+#include "Placement.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -120,6 +122,10 @@ void holdStartMessages(QtMsgType type, const QMessageLogContext &context, const 
     g_held.push_back({type, QByteArray(context.category ? context.category : ""), text});
 }
 
+// The most device pixels a window can have on either side: X11 and Windows keep window
+// coordinates in 16 signed bits.
+constexpr int kLargestWindowSide = 32767;
+
 } // namespace
 
 std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
@@ -144,6 +150,27 @@ void identifyApplication()
     QApplication::setApplicationVersion(QString::fromLatin1(Identity::kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(Identity::kAppId));
     QApplication::setWindowIcon(Artwork::windowIcon());
+}
+
+void checkScaleFactor()
+{
+    const char *const name = "QT_SCALE_FACTOR";
+    const QByteArray value = qgetenv(name);
+    if (value.isEmpty())
+        return;
+    const QSize window = Placement::Main::kClient.pixels().size();
+    const double smallest = 1.0 / std::min(window.width(), window.height());
+    const double largest = double(kLargestWindowSide) / std::max(window.width(), window.height());
+    bool number = false;
+    const double factor = value.toDouble(&number);
+    // Written so that nan fails it too.
+    if (number && factor >= smallest && factor <= largest)
+        return;
+    std::fprintf(stderr,
+                 "kavardashka: %s=%s cannot work (it takes a number from %.4g to %.4g); "
+                 "starting at scale 1\n",
+                 name, value.constData(), smallest, largest);
+    qunsetenv(name);
 }
 
 } // namespace Startup

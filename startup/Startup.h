@@ -19,4 +19,10 @@ std::unique_ptr<QApplication> createApplication(int &argc, char **argv);
 // icon) and gives every window the television icon.
 void identifyApplication();
 
+// A QT_SCALE_FACTOR that no window could be shown at (not a number, or one that makes the
+// player window smaller than a pixel or larger than a window can be) is reported in one line
+// and dropped, so the program starts at scale 1. Qt reads it as the application starts, so
+// this comes before.
+void checkScaleFactor();
+
 } // namespace Startup

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 Kavardashka developers
+// SPDX-License-Identifier: MIT
+
+#include "WindowWatch.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define KAVARDASHKA_HAVE_XCB 1
+#endif
+
+WindowWatch::WindowWatch(QWidget &window)
+    : m_window(&window)
+{
+    if (QWindow *handle = window.windowHandle()) {
+        m_shown = handle->isExposed();
+        handle->installEventFilter(this);
+    }
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    m_firstShow.setSingleShot(true);
+    connect(&m_firstShow, &QTimer::timeout, this, [this] {
+        if (!m_shown)
+            end("the main window was never shown on the screen");
+    });
+    if (!m_shown)
+        m_firstShow.start(kFirstShowTimeout);
+}
+
+WindowWatch::~WindowWatch()
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeNativeEventFilter(this);
+}
+
+bool WindowWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && !m_shown) {
+        if (auto *handle = qobject_cast<QWindow *>(watched); handle && handle->isExposed()) {
+            m_shown = true;
+            m_firstShow.stop();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool WindowWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+#ifdef KAVARDASHKA_HAVE_XCB
+    if (eventType != "xcb_generic_event_t" || !m_window)
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY)
+        return false;
+    const auto *destroyed = static_cast<const xcb_destroy_notify_event_t *>(message);
+    // Qt destroys its own windows only after letting go of them, so a window it still holds
+    // that goes away was destroyed by someone else.
+    const QWindow *handle = m_window->windowHandle();
+    if (handle && handle->handle() && destroyed->window == handle->winId())
+        end("the main window was destroyed by another program");
+#else
+    Q_UNUSED(eventType)
+    Q_UNUSED(message)
+#endif
+    return false;
+}
+
+void WindowWatch::end(const char *why)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    std::fprintf(stderr, "kavardashka: %s; ending\n", why);
+    std::fflush(stderr);
+    QCoreApplication::exit(EXIT_FAILURE);
+}
