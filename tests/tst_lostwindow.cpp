@@ -112,6 +112,11 @@ void TestLostWindow::start(const QString &scaleFactor)
     // The runtime folder Qt would otherwise warn about, so that stderr holds only our lines.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime->path());
     environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    // In the sanitizer build: leaks still print, the list of suppressions used does not.
+    if (environment.contains(QStringLiteral("LSAN_OPTIONS")))
+        environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                           environment.value(QStringLiteral("LSAN_OPTIONS"))
+                               + QStringLiteral(":print_suppressions=0"));
     if (!scaleFactor.isNull())
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor);
     m_program->setProcessEnvironment(environment);
