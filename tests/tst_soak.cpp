@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // Random input for the real windows: thousands of presses, releases, moves, keys, menu picks,
-// dialog closes and timer ticks, with the player's invariants checked after every one.
+// dialog closes and timer ticks. After every one the player must show what a model of it says,
+// and a run must have played, paused and stopped enough for that to mean something. The model
+// is this file's own: its copy of the schedule, its arithmetic for the label and the bar, its
+// rule for which release presses which button. The program is only ever looked at.
 //
 // CI runs a few fixed seeds. A longer run:
 //   KAVARDASHKA_SOAK_SEED=7 KAVARDASHKA_SOAK_EVENTS=200000 build/tests/tst_soak
@@ -26,15 +29,96 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
+#include <cmath>
 #include <memory>
 
 namespace {
+
+// The player as it must behave, worked out from the inputs alone.
+class PlayerModel
+{
+public:
+    enum class Command { None, Play, Pause, Stop };
+
+    // What the player shows, and the count of ticks behind it.
+    struct State
+    {
+        int tick = 0;
+        bool running = false;
+        QString label = QStringLiteral("00:00/00:23");
+        float bar = 15.0F; // one pixel, until the first tick or Stop
+
+        bool operator==(const State &) const = default;
+        int frame() const
+        {
+            int frame = 0;
+            while (frame + 1 < int(std::size(kShowAt)) && kShowAt[frame + 1] <= tick)
+                ++frame;
+            return frame;
+        }
+        QString describe() const
+        {
+            return QStringLiteral("tick %1, frame %2, %3, label %4, bar %5 twips")
+                .arg(tick)
+                .arg(frame())
+                .arg(running ? "running" : "stopped", label)
+                .arg(bar);
+        }
+    };
+
+    static constexpr int kLastFrame = 40;
+
+    static State after(State state, Command command)
+    {
+        switch (command) {
+        case Command::None:
+            break;
+        case Command::Play:
+            // At the end, Play starts over.
+            if (state.frame() == kLastFrame)
+                state = after(state, Command::Stop);
+            state.running = true;
+            break;
+        case Command::Pause:
+            state.running = false;
+            break;
+        case Command::Stop:
+            // The label keeps the time of the last tick.
+            state.running = false;
+            state.tick = 0;
+            state.bar = 0.0F;
+            break;
+        }
+        return state;
+    }
+
+    static State afterTick(State state)
+    {
+        if (!state.running)
+            return state;
+        ++state.tick;
+        // 20 ticks to the second; halves round to the even second (nearbyint's default).
+        const int seconds = int(std::nearbyint(state.tick / 20.0));
+        state.label = QString::asprintf("00:%02d/00:23", seconds);
+        state.bar = float(state.tick * 3350.0 / 459.0);
+        if (state.frame() == kLastFrame)
+            state.running = false;
+        return state;
+    }
+
+private:
+    static constexpr int kShowAt[]
+        = {0,   50,  151, 155, 160, 165, 170, 175, 180, 185, 190, 195, 200, 205,
+           210, 215, 286, 290, 295, 300, 305, 314, 316, 318, 334, 336, 338, 340,
+           342, 344, 346, 348, 427, 431, 435, 439, 443, 447, 451, 455, 459};
+};
+
+using Command = PlayerModel::Command;
 
 // Which window an event is aimed at. Points are in that window's own coordinates, so a recorded
 // event means the same on a fresh set of windows.
@@ -92,7 +176,6 @@ public:
         m_exposed = QTest::qWaitForWindowExposed(m_window.get());
         for (int frame = 0; frame < FrameSchedule::kFrameCount; ++frame)
             m_frames << m_driver.frame(frame);
-        m_expectedLabel = QString::fromLatin1(PlaybackEngine::kStartLengthText);
     }
 
     ~Session()
@@ -124,14 +207,28 @@ public:
     frmAbout *about() const { return m_driver.about(); }
     qsizetype linkCount() const { return m_links; }
 
+    // What the run has done, as the model saw it.
+    struct Tally
+    {
+        int ends = 0;
+        int starts = 0; // from the Play button
+        int stops = 0;
+        int pauses = 0;
+        int exact = 0; // commands the model named before the input was sent
+        int open = 0; // inputs where Qt decides and any outcome was let pass
+    };
+    const Tally &tally() const { return m_tally; }
+
     // Carries out the event if its window is there, then checks everything; the fault, or empty.
     QString apply(const Event &event, const UrlCatcher &catcher)
     {
-        const std::int32_t tickBefore = m_window->engine().tickCount();
         const bool aboutBefore = about() != nullptr;
         const qsizetype urlsBefore = catcher.urls().size();
 
         QWindow *target = windowOf(event.target);
+        const QList<Command> allowed = event.kind == Kind::Tick || !target
+                                           ? QList<Command>{Command::None}
+                                           : commandsFor(event, *target);
         if (event.kind == Kind::Tick)
             m_gate->tick();
         else if (target)
@@ -151,10 +248,144 @@ public:
             return QStringLiteral("Esc closed the About dialog");
         if (aboutBefore && target && event.kind == Kind::Close && about())
             return QStringLiteral("the close button left the About dialog open");
-        return check(tickBefore);
+        if (QString fault = follow(event, allowed); !fault.isEmpty())
+            return fault;
+        return check();
     }
 
 private:
+    static Command commandOf(const PlayerDriver &driver, const PictureBox *button)
+    {
+        if (!button)
+            return Command::None;
+        if (button == driver.play())
+            return Command::Play;
+        if (button == driver.pause())
+            return Command::Pause;
+        return button == driver.stop() ? Command::Stop : Command::None;
+    }
+
+    // The commands the event may carry out, worked out before it is delivered. A transport
+    // button is pressed by the first press on it and carries out its command on the release of
+    // the last button held, if that lands no further right or down than its 510 twips. Where
+    // Qt itself decides (a press that closes the menu, which it may pass on; presses that
+    // start in one window and go on in another) any command may follow, and the model goes on
+    // from whichever the player took.
+    QList<Command> commandsFor(const Event &event, const QWindow &window)
+    {
+        const QList<Command> any{Command::None, Command::Play, Command::Pause, Command::Stop};
+        const bool popupOpen = menuOpen();
+        switch (event.kind) {
+        case Kind::Press:
+            if (m_held.testFlag(event.button)) {
+                // A press of a button held already, which only a test can send.
+                m_pressCertain = false;
+            } else if (m_held == Qt::NoButton) {
+                m_pressWindow = event.target;
+                m_pressWidget = nullptr;
+                if (event.target == Target::Main) {
+                    QWidget *hit = m_window->childAt(event.point);
+                    m_pressWidget = hit ? hit : m_window.get();
+                }
+                m_pressCertain = !popupOpen;
+            } else if (popupOpen || event.target != m_pressWindow || !m_pressWidget
+                       || !m_pressWidget->isVisible()) {
+                // Qt sends a further press to the widget of the first; where that is gone or
+                // in another window, it decides afresh.
+                m_pressCertain = false;
+            }
+            m_held |= event.button;
+            return {Command::None};
+        case Kind::Release: {
+            if (!m_held.testFlag(event.button)) {
+                // A release of a button not held, which only a test can send.
+                m_pressCertain = false;
+                return m_held == Qt::NoButton ? any : QList<Command>{Command::None};
+            }
+            m_held &= ~event.button;
+            if (popupOpen)
+                m_pressCertain = false;
+            if (m_held != Qt::NoButton)
+                return {Command::None};
+            if (!m_pressCertain)
+                return any;
+            auto *pressed = qobject_cast<PictureBox *>(m_pressWidget.data());
+            const Command command = commandOf(m_driver, pressed);
+            if (command == Command::None)
+                return {Command::None};
+            // Where the release lands, from the pressed button's corner, through the screen.
+            const QPoint local = pressed->mapFromGlobal(window.mapToGlobal(event.point));
+            constexpr int kTwipsPerPixel = 15;
+            constexpr int kButtonTwips = 510;
+            if (local.x() * kTwipsPerPixel <= kButtonTwips
+                && local.y() * kTwipsPerPixel <= kButtonTwips)
+                return {command};
+            return {Command::None};
+        }
+        case Kind::Key:
+            // Space plays and pauses by turns; with the menu open, the menu has the keys.
+            if (event.target == Target::Main && event.key == Qt::Key_Space && !popupOpen)
+                return {m_model.running ? Command::Pause : Command::Play};
+            return {Command::None};
+        case Kind::Move:
+        case Kind::Close:
+        case Kind::Tick:
+            break;
+        }
+        return {Command::None};
+    }
+
+    PlayerModel::State observed() const
+    {
+        PlayerModel::State state;
+        state.tick = m_window->engine().tickCount();
+        state.running = m_timer->isActive();
+        state.label = m_label->text();
+        state.bar = m_bar->widthTwips();
+        return state;
+    }
+
+    // Moves the model on by the event and compares; the fault, or empty.
+    QString follow(const Event &event, const QList<Command> &allowed)
+    {
+        const PlayerModel::State now = observed();
+        QList<int> shown;
+        for (int i = 0; i < m_frames.size(); ++i)
+            if (!m_frames[i]->isHidden())
+                shown << i;
+
+        QList<std::pair<Command, PlayerModel::State>> expected;
+        if (event.kind == Kind::Tick)
+            expected << std::pair{Command::None, PlayerModel::afterTick(m_model)};
+        else
+            for (Command command : allowed)
+                expected << std::pair{command, PlayerModel::after(m_model, command)};
+        if (allowed.size() > 1)
+            ++m_tally.open;
+        else if (allowed.first() != Command::None)
+            ++m_tally.exact;
+        for (const auto &[command, state] : expected) {
+            if (state != now || shown != QList<int>{state.frame()})
+                continue;
+            if (event.kind == Kind::Tick && state.tick == 459 && m_model.tick != 459)
+                ++m_tally.ends;
+            if (command == Command::Play && !m_model.running && event.kind == Kind::Release)
+                ++m_tally.starts;
+            if (command == Command::Stop && m_model.tick > 0)
+                ++m_tally.stops;
+            if (command == Command::Pause && m_model.running)
+                ++m_tally.pauses;
+            m_model = state;
+            return {};
+        }
+        QStringList frames;
+        for (int i : shown)
+            frames << QString::number(i);
+        return QStringLiteral("expected %1; the player shows %2 with frames [%3] on screen")
+            .arg(expected.first().second.describe(), now.describe(),
+                 frames.join(QLatin1String(", ")));
+    }
+
     QWindow *windowOf(Target target) const
     {
         switch (target) {
@@ -193,63 +424,11 @@ private:
         }
     }
 
-    QString check(std::int32_t tickBefore)
+    // What the model does not cover: the timer's period, the dialogs and stray windows.
+    QString check()
     {
-        const PlaybackEngine &engine = m_window->engine();
-        const std::int32_t tick = engine.tickCount();
-        const int frame = engine.frame();
-
-        if (frame < 0 || frame > FrameSchedule::kLastFrame)
-            return QStringLiteral("frame %1 out of range").arg(frame);
-        if (tick < 0 || tick > PlaybackEngine::kTotalTicks)
-            return QStringLiteral("tick %1 out of range").arg(tick);
-        if (FrameSchedule::frameAt(tick) != frame)
-            return QStringLiteral("frame %1 at tick %2, the schedule gives %3")
-                .arg(frame)
-                .arg(tick)
-                .arg(FrameSchedule::frameAt(tick));
-
-        QList<int> shown;
-        for (int i = 0; i < m_frames.size(); ++i)
-            if (!m_frames[i]->isHidden())
-                shown << i;
-        if (shown != QList<int>{frame}) {
-            QStringList names;
-            for (int i : shown)
-                names << QString::number(i);
-            return QStringLiteral("frames shown: [%1], engine is on %2")
-                .arg(names.join(QLatin1String(", ")))
-                .arg(frame);
-        }
-
-        // The label changes on ticks only: Stop leaves the last time standing.
-        if (tick > tickBefore)
-            m_expectedLabel = QString::fromStdString(PlaybackEngine::lengthText(tick));
-        static const QRegularExpression form(QStringLiteral("^00:\\d\\d/00:23$"));
-        if (!form.match(m_label->text()).hasMatch() || m_label->text() != m_expectedLabel)
-            return QStringLiteral("label reads %1, expected %2")
-                .arg(m_label->text(), m_expectedLabel);
-
-        const float width = m_bar->widthTwips();
-        if (tick > 0 || width != PlaybackEngine::kStartProgressTwips)
-            m_barAtStart = false;
-        const float expected = tick > 0
-                                   ? PlaybackEngine::progressWidth(tick)
-                                   : (m_barAtStart ? PlaybackEngine::kStartProgressTwips : 0.0F);
-        if (width != expected)
-            return QStringLiteral("bar is %1 twips at tick %2, expected %3")
-                .arg(width)
-                .arg(tick)
-                .arg(expected);
-
-        if (m_timer->isActive() != engine.isRunning())
-            return QStringLiteral("timer %1 while the engine is %2")
-                .arg(m_timer->isActive() ? "runs" : "stopped",
-                     engine.isRunning() ? "running" : "not");
-        if (m_timer->isActive()
-            && (frame == FrameSchedule::kLastFrame
-                || m_timer->interval() != PlaybackEngine::kTickIntervalMs))
-            return QStringLiteral("timer runs on the last frame or at the wrong interval");
+        if (m_timer->isActive() && m_timer->interval() != 20)
+            return QStringLiteral("the timer runs at %1 ms").arg(m_timer->interval());
 
         const QList<frmAbout *> dialogs = m_driver.dialogs();
         if (dialogs.size() > 1)
@@ -280,8 +459,12 @@ private:
     std::unique_ptr<TickGate> m_gate = std::make_unique<TickGate>(m_timer);
     bool m_exposed = false;
     QList<PictureBox *> m_frames;
-    QString m_expectedLabel;
-    bool m_barAtStart = true;
+    PlayerModel::State m_model;
+    Qt::MouseButtons m_held;
+    Target m_pressWindow = Target::Main;
+    QPointer<QWidget> m_pressWidget;
+    bool m_pressCertain = true;
+    Tally m_tally;
     qsizetype m_links = 0;
 };
 
@@ -594,10 +777,8 @@ void TestSoak::randomInputKeepsThePlayerWhole()
     events.reserve(count + 64);
     Failure failure;
     qsizetype links = 0;
-    int ends = 0;
     int abouts = 0;
-    int stops = 0;
-    int pauses = 0;
+    Session::Tally tally;
     {
         Session session;
         QVERIFY2(session.setUpError().isEmpty(), qPrintable(session.setUpError()));
@@ -606,22 +787,11 @@ void TestSoak::randomInputKeepsThePlayerWhole()
         while (events.size() < count && failure.index < 0) {
             for (const Event &event : generator.next(session)) {
                 events << event;
-                const int frameBefore = session.window().engine().frame();
-                const std::int32_t tickBefore = session.window().engine().tickCount();
-                const bool runningBefore = session.running();
                 const QString fault = session.apply(event, m_catcher);
                 if (!fault.isEmpty()) {
                     failure = {events.size() - 1, fault};
                     break;
                 }
-                if (session.window().engine().frame() == FrameSchedule::kLastFrame
-                    && frameBefore != FrameSchedule::kLastFrame)
-                    ++ends;
-                if (tickBefore > 0 && session.window().engine().tickCount() == 0)
-                    ++stops;
-                if (runningBefore && !session.running() && tickBefore > 0
-                    && session.window().engine().tickCount() == tickBefore)
-                    ++pauses;
                 if (frmAbout *about = session.about(); about && about != lastAbout) {
                     lastAbout = about;
                     ++abouts;
@@ -629,13 +799,28 @@ void TestSoak::randomInputKeepsThePlayerWhole()
             }
         }
         links = session.linkCount();
+        tally = session.tally();
     }
-    qInfo("soak: seed %u, %lld events: %d playbacks to the end, %d stops, %d pauses, "
-          "%d About dialogs, %lld links",
-          seed, static_cast<long long>(events.size()), ends, stops, pauses, abouts,
-          static_cast<long long>(links));
-    if (failure.index < 0)
+    qInfo("soak: seed %u, %lld events: %d starts from Play, %d playbacks to the end, %d stops, "
+          "%d pauses, %d About dialogs, %lld links; %d commands checked exactly, %d inputs "
+          "left to Qt",
+          seed, static_cast<long long>(events.size()), tally.starts, tally.ends, tally.stops,
+          tally.pauses, abouts, static_cast<long long>(links), tally.exact, tally.open);
+    if (failure.index < 0) {
+        // A run that never got the player going proves nothing: what each 10,000 events must
+        // at least have done, about half of what the seeds here do.
+        const double per10k = double(events.size()) / 10000;
+        const auto atLeast = [per10k](int floor) {
+            return int(floor * per10k);
+        };
+        QVERIFY2(tally.starts >= atLeast(20), "too few starts from the Play button");
+        QVERIFY2(tally.ends >= atLeast(1), "too few playbacks to the end");
+        QVERIFY2(tally.stops >= atLeast(15), "too few stops");
+        QVERIFY2(tally.pauses >= atLeast(8), "too few pauses");
+        QVERIFY2(abouts >= atLeast(25), "too few About dialogs");
+        QVERIFY2(links >= atLeast(10), "too few links");
         return;
+    }
 
     const QString fault = failure.fault;
     events = events.mid(0, failure.index + 1);
