@@ -19,8 +19,9 @@
 
 namespace {
 
-// Bounds every wait on the window manager; it answers within milliseconds.
-constexpr int kWaitMs = 5000;
+// Bounds every wait on the window manager: it answers within milliseconds, but a machine busy
+// with other builds can hold up a newly started openbox for seconds.
+constexpr int kWaitMs = 20000;
 
 // Remembers where each window was when it first came on screen; it watches the whole
 // application, so that no window's first exposure can slip past it.
@@ -82,7 +83,7 @@ void TestDesktop::init()
     m_window = std::make_unique<frmMain>();
     m_driver = std::make_unique<PlayerDriver>(*m_window);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kWaitMs));
     QVERIFY(QTest::qWaitFor([this] { return managed(m_window.get()); }, kWaitMs));
 }
 

@@ -20,8 +20,8 @@
 
 namespace {
 
-// Bounds every wait for the X server and xdotool.
-constexpr int kWaitMs = 5000;
+// Bounds every wait for the X server and xdotool; generous for a machine busy with builds.
+constexpr int kWaitMs = 20000;
 constexpr int kTicksIntoTheCartoon = 60;
 
 // Counts key releases anywhere in the program: once a typed key's release has arrived, its
@@ -74,7 +74,7 @@ void TestKeyboard::init()
     m_gate = std::make_unique<TickGate>(m_driver->timer());
     m_window->show();
     m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kWaitMs));
 }
 
 void TestKeyboard::cleanup()

@@ -27,8 +27,8 @@ constexpr int kPlayBeforeCloseMs = 300;
 // Not a measure of speed: only a child that never ends is waited for this long.
 constexpr int kChildTimeoutMs = 60000;
 
-// Bounds the child's waits for the window manager.
-constexpr int kWindowManagerMs = 5000;
+// Bounds the child's waits for the window manager; generous for a machine busy with builds.
+constexpr int kWindowManagerMs = 20000;
 
 enum ChildFailure {
     kNotExposed = 2,
@@ -43,7 +43,7 @@ int childMain(int argc, char *argv[], const QByteArray &mode)
     QApplication app(argc, argv);
     frmMain window;
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!QTest::qWaitForWindowExposed(&window, kWindowManagerMs))
         return kNotExposed;
     QWindow *handle = window.windowHandle();
     const PlayerDriver driver(window);
@@ -59,7 +59,7 @@ int childMain(int argc, char *argv[], const QByteArray &mode)
             return kNoDialog;
         // As the title bar's button does it: the window manager takes the dialog off screen.
         if (mode.contains("minimised")) {
-            if (!QTest::qWaitForWindowExposed(about))
+            if (!QTest::qWaitForWindowExposed(about, kWindowManagerMs))
                 return kNotExposed;
             about->showMinimized();
             if (!QTest::qWaitFor(
