@@ -541,7 +541,7 @@ def f40():
 
 
 def frames():
-    """The 41 frames as SVG documents, in order."""
+    """Every frame as an SVG document, in order (assets/frames.conf says how many)."""
     out = [svg(frame_white())]
     out.append(svg(f01()))
     out.append(svg(f02()))
