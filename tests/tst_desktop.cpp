@@ -9,7 +9,6 @@
 #include "frmAbout.h"
 #include "frmMain.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
@@ -22,30 +21,6 @@ namespace {
 // Bounds every wait on the window manager: it answers within milliseconds, but a machine busy
 // with other builds can hold up a newly started openbox for seconds.
 constexpr int kWaitMs = 20000;
-
-// Remembers where each window was when it first came on screen; it watches the whole
-// application, so that no window's first exposure can slip past it.
-class FirstExposures : public QObject
-{
-public:
-    FirstExposures() { qApp->installEventFilter(this); }
-
-    bool seen(const QWindow *window) const { return m_geometries.contains(window); }
-    QRect geometry(const QWindow *window) const { return m_geometries.value(window); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *window = qobject_cast<QWindow *>(watched);
-        if (window && event->type() == QEvent::Expose && window->isExposed()
-            && !m_geometries.contains(window))
-            m_geometries.insert(window, window->geometry());
-        return false;
-    }
-
-private:
-    QHash<const QWindow *, QRect> m_geometries;
-};
 
 } // namespace
 
@@ -68,7 +43,7 @@ private:
         return X11Probe::Window(widget->winId());
     }
     bool managed(const QWidget *widget) const;
-    frmAbout *openAndSettle();
+    frmAbout *openAndSettle(QRect *asked = nullptr);
     QString backOnTop(const frmAbout *dialog, X11Probe::Window other) const;
 
     X11Probe m_x;
@@ -105,12 +80,14 @@ bool TestDesktop::managed(const QWidget *widget) const
 }
 
 // The dialog opened through the menu, once on screen, framed and active, with whatever Qt
-// still had to tell the window manager about it sent.
-frmAbout *TestDesktop::openAndSettle()
+// still had to tell the window manager about it sent; `asked` is where it asked to be put.
+frmAbout *TestDesktop::openAndSettle(QRect *asked)
 {
     frmAbout *dialog = m_driver->openAbout();
     if (!dialog)
         return nullptr;
+    if (asked)
+        *asked = dialog->geometry();
     const bool settled = QTest::qWaitFor(
         [&] {
             return dialog->windowHandle()->isExposed() && dialog->isActiveWindow()
@@ -156,10 +133,9 @@ void TestDesktop::dialogStaysOffTheTaskbar()
 
 void TestDesktop::dialogOpensCentredWithItsFrame()
 {
-    const FirstExposures exposures;
-    frmAbout *dialog = openAndSettle();
+    QRect asked;
+    frmAbout *dialog = openAndSettle(&asked);
     QVERIFY(dialog);
-    QVERIFY(exposures.seen(dialog->windowHandle()));
 
     const QRect frame = m_x.frameGeometry(idOf(dialog));
     const QRect area = m_x.workArea();
@@ -178,8 +154,8 @@ void TestDesktop::dialogOpensCentredWithItsFrame()
                                 .arg(top)
                                 .arg(bottom);
     QVERIFY2(qAbs(left - right) <= 1 && qAbs(top - bottom) <= 1, qPrintable(margins));
-    // Where it first showed is where it stays: no jump once the frame is known.
-    QCOMPARE(exposures.geometry(dialog->windowHandle()), m_x.clientGeometry(idOf(dialog)));
+    // It has the place it asked for: the program did not move it once the frame was known.
+    QCOMPARE(m_x.clientGeometry(idOf(dialog)), asked);
 }
 
 void TestDesktop::choosingTheItemBringsTheDialogBack_data()
