@@ -41,8 +41,12 @@ WindowWatch::~WindowWatch()
 
 bool WindowWatch::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Expose && !m_shown) {
-        if (auto *handle = qobject_cast<QWindow *>(watched); handle && handle->isExposed()) {
+    // On screen, or minimised by the window manager as it took the window (a session that
+    // starts programs iconic): either way the desktop has it and can bring it back.
+    if (!m_shown
+        && (event->type() == QEvent::Expose || event->type() == QEvent::WindowStateChange)) {
+        if (auto *handle = qobject_cast<QWindow *>(watched);
+            handle && (handle->isExposed() || handle->windowState() == Qt::WindowMinimized)) {
             m_shown = true;
             m_firstShow.stop();
         }

@@ -5,6 +5,7 @@
 // nothing on screen: a scale factor that cannot work is dropped with one line, and a main
 // window that another client destroys, or that is never shown, ends it with one line and a
 // non-zero exit code.
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -36,30 +37,57 @@ QString xdotool(const QStringList &arguments, bool *worked = nullptr)
 }
 
 // Holds the X server's redirection of window mapping, as a window manager does, and never maps
-// what it is asked to: a desktop on which no window of the program can appear.
+// what it is asked to: a desktop on which no window of the program appears. Asked to, it
+// marks each window it is asked to map as minimised instead, as a window manager does for a
+// program a session starts iconic.
 class SilentWindowManager
 {
 public:
-    SilentWindowManager()
-        : m_connection(xcb_connect(nullptr, nullptr), &xcb_disconnect)
+    explicit SilentWindowManager(bool iconic)
+        : m_connection(xcb_connect(nullptr, nullptr), &xcb_disconnect),
+          m_iconic(iconic)
     {
-        if (xcb_connection_has_error(m_connection.get()))
+        xcb_connection_t *connection = m_connection.get();
+        if (xcb_connection_has_error(connection))
             return;
-        const xcb_screen_t *screen
-            = xcb_setup_roots_iterator(xcb_get_setup(m_connection.get())).data;
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
         xcb_generic_error_t *error = xcb_request_check(
-            m_connection.get(), xcb_change_window_attributes_checked(
-                                    m_connection.get(), screen->root, XCB_CW_EVENT_MASK, &mask));
+            connection, xcb_change_window_attributes_checked(connection, screen->root,
+                                                             XCB_CW_EVENT_MASK, &mask));
         m_holding = error == nullptr;
         free(error);
+        const char name[] = "WM_STATE";
+        xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+        if (atom)
+            m_wmState = atom->atom;
+        free(atom);
     }
 
     bool holding() const { return m_holding; }
 
+    // Answers what has come in since the last call.
+    void serve()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection.get())) {
+            if ((event->response_type & ~0x80) == XCB_MAP_REQUEST && m_iconic) {
+                const auto *request = reinterpret_cast<xcb_map_request_event_t *>(event);
+                constexpr uint32_t kIconicState = 3;
+                const uint32_t state[] = {kIconicState, XCB_NONE};
+                xcb_change_property(m_connection.get(), XCB_PROP_MODE_REPLACE, request->window,
+                                    m_wmState, m_wmState, 32, 2, state);
+                xcb_flush(m_connection.get());
+            }
+            free(event);
+        }
+    }
+
 private:
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_connection;
+    bool m_iconic = false;
     bool m_holding = false;
+    xcb_atom_t m_wmState = XCB_NONE;
 };
 
 } // namespace
@@ -75,7 +103,8 @@ private slots:
     void scaleFactor_data();
     void scaleFactor();
     void destroyedWindowEndsTheProgram();
-    void windowNeverShownEndsTheProgram();
+    void windowNeverShown_data();
+    void windowNeverShown();
 
 private:
     void start(const QString &scaleFactor = {});
@@ -207,13 +236,35 @@ void TestLostWindow::destroyedWindowEndsTheProgram()
                                                "another program; ending")});
 }
 
-void TestLostWindow::windowNeverShownEndsTheProgram()
+void TestLostWindow::windowNeverShown_data()
 {
-    const SilentWindowManager manager;
+    QTest::addColumn<bool>("iconic");
+    QTest::newRow("nothing maps it") << false;
+    // Not lost: the desktop has the window and the user can bring it back.
+    QTest::newRow("kept minimised") << true;
+}
+
+void TestLostWindow::windowNeverShown()
+{
+    QFETCH(bool, iconic);
+    SilentWindowManager manager(iconic);
     QVERIFY2(manager.holding(), "another window manager holds the X server");
     start();
 
-    QVERIFY2(ended(), "still running with its window never shown");
+    // The program gives its window 10 s; a few more, and then it has either ended or not.
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 bound = iconic ? 13000 : kBoundMs;
+    while (m_program->state() != QProcess::NotRunning && clock.elapsed() < bound) {
+        manager.serve();
+        m_program->waitForFinished(50);
+    }
+    if (iconic) {
+        QVERIFY2(m_program->state() != QProcess::NotRunning, "ended with its window minimised");
+        QCOMPARE(errorLines(), QStringList());
+        return;
+    }
+    QVERIFY2(m_program->state() == QProcess::NotRunning, "still running, its window never shown");
     QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
     QVERIFY(m_program->exitCode() != 0);
     QCOMPARE(errorLines(), QStringList{QStringLiteral("kavardashka: the main window was never "
