@@ -36,6 +36,7 @@ private slots:
 
     void lastReleaseCarriesTheCommand_data();
     void lastReleaseCarriesTheCommand();
+    void menuOpenedWhileHeldLetsGo();
 
 private:
     // Runs xdotool and lets the events it caused arrive.
@@ -156,6 +157,33 @@ void TestRealPointer::lastReleaseCarriesTheCommand()
         QCOMPARE(m_window->engine().isRunning(), !releaseInside);
         QCOMPARE(m_window->engine().tickCount(), releaseInside ? 0 : tickBefore);
     }
+}
+
+void TestRealPointer::menuOpenedWhileHeldLetsGo()
+{
+    // The picture held with two buttons after the press that closed the menu, then its right
+    // release opening the menu again: the last release goes to the menu, and the picture must
+    // still let go of the mouse, or it would keep every later press.
+    const QPoint onPicture = m_window->mapToGlobal(QPoint(100, 80));
+    const QString x = QString::number(onPicture.x());
+    const QString y = QString::number(onPicture.y());
+    xdotool({QStringLiteral("mousemove"), x, y, QStringLiteral("click"), QStringLiteral("3")});
+    QTRY_VERIFY(m_driver->menu()->isVisible());
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    QTRY_VERIFY(!m_driver->menu()->isVisible());
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("3")});
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("3")});
+    QTRY_VERIFY(m_driver->menu()->isVisible());
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    if (m_driver->menu()->isVisible())
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QTRY_VERIFY(!m_driver->menu()->isVisible());
+
+    const QPoint play = m_driver->play()->mapToGlobal(m_driver->play()->rect().center());
+    xdotool({QStringLiteral("mousemove"), QString::number(play.x()), QString::number(play.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+    QTRY_VERIFY(m_window->engine().isRunning());
+    QCOMPARE(m_driver->play()->border(), PictureBox::Border::Flat);
 }
 
 QTEST_MAIN(TestRealPointer)

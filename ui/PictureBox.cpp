@@ -5,6 +5,7 @@
 
 #include "DeviceGrid.h"
 
+#include <QApplication>
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -87,10 +88,7 @@ void PictureBox::hideEvent(QHideEvent *event)
         m_prepared = {};
         m_image = QImage();
     }
-    if (m_holdingMouse) {
-        releaseMouse();
-        m_holdingMouse = false;
-    }
+    letGoOfMouse();
     m_heldButtons = Qt::NoButton;
     QFrame::hideEvent(event);
 }
@@ -129,10 +127,8 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
     // A first press here while another button is already down (that one closed a popup, which
     // took it) leaves Qt with no widget to send the releases to, and it drops them; holding the
     // mouse until the last button is up brings them here.
-    if (m_heldButtons == Qt::NoButton && event->buttons() != event->button() && !mouseGrabber()) {
-        grabMouse();
-        m_holdingMouse = true;
-    }
+    if (m_heldButtons == Qt::NoButton && event->buttons() != event->button() && !mouseGrabber())
+        holdMouse();
     m_heldButtons = event->buttons();
     emit mouseDown(event->button(), event->position());
     event->accept();
@@ -141,14 +137,45 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     m_heldButtons = event->buttons();
-    if (m_holdingMouse && m_heldButtons == Qt::NoButton) {
-        releaseMouse();
-        m_holdingMouse = false;
-    }
+    if (m_heldButtons == Qt::NoButton)
+        letGoOfMouse();
     emit mouseUp(event->button(), event->position());
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     event->accept();
+}
+
+bool PictureBox::eventFilter(QObject *watched, QEvent *event)
+{
+    // While the mouse is held here, only a popup can take its events (one this box's own
+    // release opened, say); the last release there ends the hold all the same, as one here
+    // would, else the box would keep every later press of the program.
+    if (m_holdingMouse && watched != this && watched->isWidgetType()
+        && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        if (mouse->buttons() == Qt::NoButton) {
+            letGoOfMouse();
+            m_heldButtons = Qt::NoButton;
+            emit mouseUp(mouse->button(), mapFromGlobal(mouse->globalPosition()));
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void PictureBox::holdMouse()
+{
+    grabMouse();
+    qApp->installEventFilter(this);
+    m_holdingMouse = true;
+}
+
+void PictureBox::letGoOfMouse()
+{
+    if (!m_holdingMouse)
+        return;
+    m_holdingMouse = false;
+    qApp->removeEventFilter(this);
+    releaseMouse();
 }
 
 int PictureBox::borderWidth(const DeviceGrid &grid) const

@@ -51,8 +51,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Keeps the mouse's events coming here until the last button is up.
+    void holdMouse();
+    void letGoOfMouse();
     int borderWidth(const DeviceGrid &grid) const;
     // The device size of the picture in the window, where the box stands now.
     QSize deviceSize() const;
