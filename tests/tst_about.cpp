@@ -9,7 +9,6 @@
 #include "frmAbout.h"
 #include "frmMain.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -17,7 +16,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 #include <QWindow>
 
 #include <memory>
@@ -61,14 +59,10 @@ void TestAbout::init()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_catcher.clear();
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_catcher, "handle");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_catcher, "handle");
 }
 
 void TestAbout::cleanup()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     m_driver.reset();
     m_window.reset();
 }
@@ -277,6 +271,9 @@ void TestAbout::linksHandOverExactlyTheirTargets()
     }
 
     QCOMPARE(m_catcher.urls(), QStringList{target});
+    // The shell gets the window that was clicked as the owner of whatever it opens.
+    QWidget *owner = about ? static_cast<QWidget *>(about) : m_window.get();
+    QCOMPARE(m_catcher.windows(), QList<QPointer<QWidget>>{owner});
     QVERIFY(timer()->isActive());
 }
 

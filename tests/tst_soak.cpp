@@ -22,7 +22,6 @@
 #include "frmMain.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
@@ -31,7 +30,6 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 #include <QWindow>
 
 #include <cmath>
@@ -676,7 +674,6 @@ class TestSoak : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void cleanupTestCase();
 
     void randomInputKeepsThePlayerWhole_data();
@@ -709,14 +706,6 @@ void TestSoak::cleanupTestCase()
 void TestSoak::init()
 {
     m_catcher.clear();
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_catcher, "handle");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_catcher, "handle");
-}
-
-void TestSoak::cleanup()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
 }
 
 TestSoak::Failure TestSoak::replay(const QList<Event> &events)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
+
 #ifdef Q_OS_WIN
 #include "WindowsShell.h"
 #include <string>
@@ -14,14 +16,33 @@
 #include <QUrl>
 #endif
 
-void OpenLink(QWidget *owner, const QString &target)
+namespace {
+
+void openOnDesktop(QWidget *window, const QString &target)
 {
 #ifdef Q_OS_WIN
     const std::wstring wide = target.toStdWString();
-    void *window = owner ? reinterpret_cast<void *>(owner->window()->winId()) : nullptr;
-    WindowsShell::open(window, wide.c_str());
+    WindowsShell::open(window ? reinterpret_cast<void *>(window->winId()) : nullptr, wide.c_str());
 #else
-    Q_UNUSED(owner);
+    Q_UNUSED(window);
     QDesktopServices::openUrl(QUrl(target));
 #endif
+}
+
+LinkOpener &opener()
+{
+    static LinkOpener current = openOnDesktop;
+    return current;
+}
+
+} // namespace
+
+void OpenLink(QWidget *owner, const QString &target)
+{
+    opener()(owner ? owner->window() : nullptr, target);
+}
+
+LinkOpener setLinkOpener(LinkOpener replacement)
+{
+    return std::exchange(opener(), replacement ? std::move(replacement) : openOnDesktop);
 }

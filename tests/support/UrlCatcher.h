@@ -3,23 +3,40 @@
 
 #pragma once
 
-#include <QObject>
+#include "OpenLink.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
 #include <QStringList>
-#include <QUrl>
+#include <QWidget>
 
-// Set as the handler of a URL scheme, it stands in for the desktop's browser or mail program:
-// what would have been opened lands in urls().
-class UrlCatcher : public QObject
+// While it lives, it stands in for the desktop's opener: each link that would have been opened
+// lands in urls(), with the window it was handed in windows().
+class UrlCatcher
 {
-    Q_OBJECT
-
 public:
-    const QStringList &urls() const { return m_urls; }
-    void clear() { m_urls.clear(); }
+    UrlCatcher()
+        : m_previous(setLinkOpener([this](QWidget *window, const QString &target) {
+              m_urls << target;
+              m_windows << window;
+          }))
+    {
+    }
+    ~UrlCatcher() { setLinkOpener(m_previous); }
+    UrlCatcher(const UrlCatcher &) = delete;
+    UrlCatcher &operator=(const UrlCatcher &) = delete;
 
-public slots:
-    void handle(const QUrl &url) { m_urls << url.toString(); }
+    const QStringList &urls() const { return m_urls; }
+    const QList<QPointer<QWidget>> &windows() const { return m_windows; }
+    void clear()
+    {
+        m_urls.clear();
+        m_windows.clear();
+    }
 
 private:
+    LinkOpener m_previous;
     QStringList m_urls;
+    QList<QPointer<QWidget>> m_windows;
 };
