@@ -231,7 +231,8 @@ IdleRecord idleFor(BenchApplication &app, int ms)
     const long switchesBefore = Probes::voluntarySwitches();
     end.start(ms);
     loop.exec();
-    record.wakeUps = std::max(0L, Probes::voluntarySwitches() - switchesBefore - 1);
+    record.wakeUps
+        = switchesBefore < 0 ? -1 : std::max(0L, Probes::voluntarySwitches() - switchesBefore - 1);
     app.clearHooks();
     return record;
 }

@@ -36,7 +36,8 @@ struct PlaybackRecord
 struct IdleRecord
 {
     long timerEvents = 0; // timer events dispatched to anything but the benchmark's own
-    long wakeUps = 0; // voluntary context switches, less the one that ends the interval
+    long wakeUps
+        = 0; // voluntary context switches, less the one that ends the interval; -1: unknown
 };
 
 namespace Playback {

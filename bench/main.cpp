@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QSettings>
 #include <QSysInfo>
 #include <QWidget>
 
@@ -68,6 +69,14 @@ Options parse(int argc, char **argv)
 
 QString cpuModel()
 {
+#ifdef Q_OS_WIN
+    const QSettings processor(
+        QStringLiteral("HKEY_LOCAL_MACHINE\\HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0"),
+        QSettings::NativeFormat);
+    const QString name = processor.value(QStringLiteral("ProcessorNameString")).toString();
+    if (!name.isEmpty())
+        return name.trimmed();
+#endif
     QFile file(QStringLiteral("/proc/cpuinfo"));
     if (file.open(QIODevice::ReadOnly)) {
         for (const QByteArray &line : file.readAll().split('\n')) {
@@ -259,8 +268,12 @@ IdleRecord idleOf(BenchApplication &app, const Options &options)
 
 void printIdle(const char *label, const IdleRecord &idle, int ms)
 {
-    std::printf("  %-34s %4ld timer events, %4ld wake-ups in %.1f s\n", label, idle.timerEvents,
-                idle.wakeUps, ms / 1000.0);
+    if (idle.wakeUps < 0)
+        std::printf("  %-34s %4ld timer events, wake-ups not counted here, in %.1f s\n", label,
+                    idle.timerEvents, ms / 1000.0);
+    else
+        std::printf("  %-34s %4ld timer events, %4ld wake-ups in %.1f s\n", label, idle.timerEvents,
+                    idle.wakeUps, ms / 1000.0);
 }
 
 void cpu(BenchApplication &app, const Options &options, const std::vector<PlaybackRecord> &player,
