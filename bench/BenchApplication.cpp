@@ -5,6 +5,8 @@
 
 #include "Probes.h"
 
+#include <QAbstractEventDispatcher>
+
 BenchApplication::BenchApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
@@ -18,6 +20,10 @@ void BenchApplication::clearHooks()
 
 bool BenchApplication::notify(QObject *receiver, QEvent *event)
 {
+    // Qt's Windows dispatcher hands out timers from a timer event of its own: only the event
+    // it delivers inside is the program's.
+    if (receiver == QAbstractEventDispatcher::instance())
+        return QApplication::notify(receiver, event);
     if (m_eventHook)
         m_eventHook(receiver, event);
     if (m_depth > 0 || !m_dispatchHook)
