@@ -24,6 +24,12 @@
 #include <atomic>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <psapi.h> // after windows.h, whose types it uses
+#endif
+
 QT_BEGIN_NAMESPACE
 // Qt's table of debugging hooks (qhooks_p.h), called as every QObject is made and destroyed;
 // the only way to count all of them, parented or not.
@@ -46,9 +52,15 @@ void objectGone(QObject *)
     --g_liveObjects;
 }
 
-// Resident memory in KiB, as the kernel counts it.
+// Resident memory in KiB, as the kernel counts it (the working set on Windows).
 long residentKiB()
 {
+#ifdef Q_OS_WIN
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return -1;
+    return static_cast<long>(counters.WorkingSetSize / 1024);
+#else
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
@@ -56,6 +68,7 @@ long residentKiB()
                                         QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = rss.match(QString::fromLatin1(status.readAll()));
     return match.hasMatch() ? match.captured(1).toLong() : -1;
+#endif
 }
 
 struct Census
