@@ -6,6 +6,8 @@
 // show nothing, and leave the cartoon playing and the dialog open. Under Wine (tools/wine-run)
 // the shell's browser is a stand-in that logs each link and then does what KAVARDASHKA_BROWSER
 // says.
+#include "ClickLabel.h"
+#include "PictureBox.h"
 #include "PlayerDriver.h"
 #include "frmAbout.h"
 #include "frmMain.h"
