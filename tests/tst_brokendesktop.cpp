@@ -5,15 +5,13 @@
 // returns, or a handler that takes the link and does nothing. Clicking the links must show
 // nothing, block nothing, and leave the cartoon playing and the dialog open. It runs under xcb,
 // where Qt hands links to the xdg-open it finds on PATH; offscreen it would call nothing.
-#include "ClickLabel.h"
+#include "BrokenLinks.h"
 #include "PictureBox.h"
 #include "PlayerDriver.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
-#include <QApplication>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -26,8 +24,7 @@
 
 namespace {
 
-// Far below how long the hanging opener sleeps: a click that waits for it cannot pass.
-constexpr int kClickBoundMs = 2000;
+// Far longer than a click may take.
 constexpr int kHangSeconds = 15;
 constexpr int kOpenerTimeoutMs = 10000;
 
@@ -62,7 +59,6 @@ private slots:
     void linksLeadNowhereAndNothingStops();
 
 private:
-    QList<QWidget *> visibleTopLevels() const;
     QStringList openerCalls() const;
     void writeOpener(const QByteArray &body);
 
@@ -115,16 +111,6 @@ void TestBrokenDesktop::cleanup()
     QFile::remove(m_bin.filePath(QStringLiteral("calls")));
 }
 
-QList<QWidget *> TestBrokenDesktop::visibleTopLevels() const
-{
-    QList<QWidget *> visible;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        // A tooltip may come up while the pointer rests on a link.
-        if (widget->isVisible() && qstrcmp(widget->metaObject()->className(), "QTipLabel") != 0)
-            visible << widget;
-    return visible;
-}
-
 // What the opener was started with, one "pid link" line a call.
 QStringList TestBrokenDesktop::openerCalls() const
 {
@@ -170,37 +156,18 @@ void TestBrokenDesktop::linksLeadNowhereAndNothingStops()
     }
     m_idle.clear();
 
-    const QList<QWidget *> before = visibleTopLevels();
-    QCOMPARE(before.size(), 2);
-    const QList<QWidget *> links{m_driver->banner(), PlayerDriver::webLink(*m_about),
-                                 PlayerDriver::mailLink(*m_about)};
-    constexpr int kRounds = 3;
-    QElapsedTimer clock;
-    for (int round = 0; round < kRounds; ++round) {
-        for (QWidget *link : links) {
-            clock.start();
-            m_driver->click(link);
-            QVERIFY2(clock.elapsed() < kClickBoundMs,
-                     qPrintable(QStringLiteral("a click on %1 took %2 ms")
-                                    .arg(link->objectName())
-                                    .arg(clock.elapsed())));
-        }
-    }
+    const BrokenLinks check(*m_driver, *m_about);
+    const QString clicked = check.clickEachLink();
+    QVERIFY2(clicked.isEmpty(), qPrintable(clicked));
     // Each link reached what stands for the desktop here, so its path was really taken.
     if (idleHandler)
-        QCOMPARE(m_idle.calls(), 3 * kRounds);
+        QCOMPARE(m_idle.calls(), check.clicks());
     if (opener != QLatin1String("missing"))
-        QTRY_COMPARE_WITH_TIMEOUT(openerCalls().size(), 3 * kRounds, kOpenerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(openerCalls().size(), check.clicks(), kOpenerTimeoutMs);
     else
         QVERIFY(openerCalls().isEmpty());
-
-    // The event loop still runs: the real timer keeps ticking and nothing new came up.
-    const std::int32_t tick = m_window->engine().tickCount();
-    QTRY_VERIFY(m_window->engine().tickCount() >= tick + 5);
-    QVERIFY(m_about);
-    QVERIFY(m_about->isVisible());
-    QCOMPARE(m_driver->dialogs().size(), 1);
-    QCOMPARE(visibleTopLevels(), before);
+    const QString stopped = check.nothingStopped();
+    QVERIFY2(stopped.isEmpty(), qPrintable(stopped));
 }
 
 QTEST_MAIN(TestBrokenDesktop)

@@ -6,14 +6,12 @@
 // show nothing, and leave the cartoon playing and the dialog open. Under Wine (tools/wine-run)
 // the shell's browser is a stand-in that logs each link and then does what KAVARDASHKA_BROWSER
 // says.
-#include "ClickLabel.h"
+#include "BrokenLinks.h"
 #include "PictureBox.h"
 #include "PlayerDriver.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTest>
@@ -23,8 +21,6 @@
 
 namespace {
 
-// Far below how long the hanging browser sleeps: a click that waits for it cannot pass.
-constexpr int kClickBoundMs = 2000;
 constexpr int kBrowserTimeoutMs = 10000;
 
 } // namespace
@@ -42,7 +38,6 @@ private slots:
     void linksLeadNowhereAndNothingStops();
 
 private:
-    QList<QWidget *> visibleTopLevels() const;
     qsizetype browserCalls() const;
 
     std::unique_ptr<frmMain> m_window;
@@ -80,16 +75,6 @@ void TestBrokenShell::cleanup()
     m_window.reset();
 }
 
-QList<QWidget *> TestBrokenShell::visibleTopLevels() const
-{
-    QList<QWidget *> visible;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        // A tooltip may come up while the pointer rests on a link.
-        if (widget->isVisible() && qstrcmp(widget->metaObject()->className(), "QTipLabel") != 0)
-            visible << widget;
-    return visible;
-}
-
 // How many links reached the browser: the stand-in writes one line a link.
 qsizetype TestBrokenShell::browserCalls() const
 {
@@ -112,32 +97,13 @@ void TestBrokenShell::linksLeadNowhereAndNothingStops()
     // The shell starts the browser with this program's environment.
     qputenv("KAVARDASHKA_BROWSER", browser);
 
-    const QList<QWidget *> before = visibleTopLevels();
-    QCOMPARE(before.size(), 2);
-    const QList<QWidget *> links{m_driver->banner(), PlayerDriver::webLink(*m_about),
-                                 PlayerDriver::mailLink(*m_about)};
-    constexpr int kRounds = 3;
-    QElapsedTimer clock;
-    for (int round = 0; round < kRounds; ++round) {
-        for (QWidget *link : links) {
-            clock.start();
-            m_driver->click(link);
-            QVERIFY2(clock.elapsed() < kClickBoundMs,
-                     qPrintable(QStringLiteral("a click on %1 took %2 ms")
-                                    .arg(link->objectName())
-                                    .arg(clock.elapsed())));
-        }
-    }
+    const BrokenLinks check(*m_driver, *m_about);
+    const QString clicked = check.clickEachLink();
+    QVERIFY2(clicked.isEmpty(), qPrintable(clicked));
     // Each link reached the shell and its browser, so the real path was taken.
-    QTRY_COMPARE_WITH_TIMEOUT(browserCalls(), 3 * kRounds, kBrowserTimeoutMs);
-
-    // The event loop still runs: the real timer keeps ticking and nothing new came up.
-    const std::int32_t tick = m_window->engine().tickCount();
-    QTRY_VERIFY(m_window->engine().tickCount() >= tick + 5);
-    QVERIFY(m_about);
-    QVERIFY(m_about->isVisible());
-    QCOMPARE(m_driver->dialogs().size(), 1);
-    QCOMPARE(visibleTopLevels(), before);
+    QTRY_COMPARE_WITH_TIMEOUT(browserCalls(), check.clicks(), kBrowserTimeoutMs);
+    const QString stopped = check.nothingStopped();
+    QVERIFY2(stopped.isEmpty(), qPrintable(stopped));
 }
 
 QTEST_MAIN(TestBrokenShell)
