@@ -11,6 +11,7 @@
 #include "OpenLink.h"
 #include "PictureBox.h"
 #include "Placement.h"
+#include "Texts.h"
 #include "UiFont.h"
 
 #include <QKeyEvent>
@@ -21,24 +22,13 @@
 
 #include <algorithm>
 
-namespace {
-const QString kCaption = QStringLiteral("О мульте \"Кавардашка\"");
-const QString kTitleText = QStringLiteral("Название мульта: \"Кавардашка\"");
-const QString kDescriptionText = QStringLiteral(
-    "Описание мульта: о том, как иногда не следует ходить в... э-э-э... Ну, в общем, после "
-    "просмотра все поймете...:)");
-const QString kWWWTip = QStringLiteral("Щелкните по этой ссылке для открытия моего сайта");
-const QString kEMailTip = QStringLiteral("Щелкните по этой ссылке для отправки мне письма");
-const QString kOk = QStringLiteral("OK");
-} // namespace
-
 frmAbout::frmAbout(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setWindowTitle(kCaption);
+    setWindowTitle(Texts::kAboutCaption);
     setFixedSize(Placement::About::kClient.pixels().size());
     createControls();
 
@@ -97,17 +87,17 @@ void frmAbout::createControls()
     Image1->setGeometry(kImage1.pixels());
     Image1->setPicture(Artwork::icon());
 
-    lblTitle = textLabel("lblTitle", kTitleText, kTitle.pixels());
-    lblDescription = textLabel("lblDescription", kDescriptionText, kDescription.pixels());
+    lblTitle = textLabel("lblTitle", Texts::kAboutTitle, kTitle.pixels());
+    lblDescription = textLabel("lblDescription", Texts::kAboutDescription, kDescription.pixels());
     lblDescription->setWordWrap(true);
 
-    lblWWW = linkLabel("lblWWW", AuthorLinks::kWebAddress, kWWWTip, kWWW.pixels());
+    lblWWW = linkLabel("lblWWW", AuthorLinks::kWebAddress, Texts::kWWWTip, kWWW.pixels());
     lblWWW->adjustSize();
-    lblEMail = linkLabel("lblEMail", AuthorLinks::kEMailAddress, kEMailTip, kEMail.pixels());
+    lblEMail = linkLabel("lblEMail", AuthorLinks::kEMailAddress, Texts::kEMailTip, kEMail.pixels());
     connect(lblWWW, &ClickLabel::clicked, this, &frmAbout::lblWWW_Click);
     connect(lblEMail, &ClickLabel::clicked, this, &frmAbout::lblEMail_Click);
 
-    Command1 = new QPushButton(kOk, this);
+    Command1 = new QPushButton(Texts::kOk, this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(kCommand1.pixels());
     Command1->setFont(UiFont::font(UiFont::Weight::Regular));

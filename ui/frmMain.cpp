@@ -9,6 +9,7 @@
 #include "PictureBox.h"
 #include "Placement.h"
 #include "ProgressShape.h"
+#include "Texts.h"
 #include "UiFont.h"
 #include "frmAbout.h"
 
@@ -20,17 +21,6 @@
 #include <QWindow>
 
 namespace {
-const QString kCaption = QStringLiteral("Кавардашка");
-const QString kBannerTip = QStringLiteral("Перейти на сайт создателя");
-const QString kLengthTip = QStringLiteral("Прошло времени / Всего времени");
-const QString kPopupTitle = QStringLiteral("popup");
-const QString kAboutItem = QStringLiteral("&О Мульте");
-const QString kPlayKeys
-    = QStringLiteral("Клавиши: пробел, «Воспроизведение», «Воспроизведение/пауза»");
-const QString kPauseKeys = QStringLiteral("Клавиши: пробел, «Пауза», «Воспроизведение/пауза»");
-const QString kStopKeys = QStringLiteral("Клавиша «Стоп»");
-const QString kMenuKeys = QStringLiteral("Меню: клавиша контекстного меню или Shift+F10");
-
 static_assert(Placement::Main::kFrame.pixels().size()
                   == QSize(FrameGeometry::kWidth, FrameGeometry::kHeight),
               "the picture area is laid out for the frames' own size");
@@ -69,8 +59,8 @@ frmMain::frmMain(QWidget *parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(Placement::Main::kClient.pixels().size());
-    setWindowTitle(kCaption);
-    setAccessibleDescription(kMenuKeys);
+    setWindowTitle(Texts::kMainCaption);
+    setAccessibleDescription(Texts::kMenuKeys);
 
     createControls();
 }
@@ -97,7 +87,7 @@ void frmMain::createControls()
     imgTralvik->setGeometry(kBanner.pixels());
     imgTralvik->setPicture(Artwork::banner());
     imgTralvik->setCursor(Artwork::handCursor(devicePixelRatioF()));
-    imgTralvik->setToolTip(kBannerTip);
+    imgTralvik->setToolTip(Texts::kBannerTip);
     connect(imgTralvik, &PictureBox::clicked, this, &frmMain::imgTralvik_Click);
 
     shpProgress = new ProgressShape(kProgressColour, this);
@@ -119,9 +109,9 @@ void frmMain::createControls()
               button->setAccessibleDescription(keys);
               return button;
           };
-    imgPlay = transport("imgPlay", kPlay, Artwork::play(), QStringLiteral("Играть"), kPlayKeys);
-    imgPause = transport("imgPause", kPause, Artwork::pause(), QStringLiteral("Пауза"), kPauseKeys);
-    imgStop = transport("imgStop", kStop, Artwork::stop(), QStringLiteral("Стоп"), kStopKeys);
+    imgPlay = transport("imgPlay", kPlay, Artwork::play(), Texts::kPlayName, Texts::kPlayKeys);
+    imgPause = transport("imgPause", kPause, Artwork::pause(), Texts::kPauseName, Texts::kPauseKeys);
+    imgStop = transport("imgStop", kStop, Artwork::stop(), Texts::kStopName, Texts::kStopKeys);
     connectTransport(imgPlay, &PlaybackEngine::play);
     connectTransport(imgPause, &PlaybackEngine::pause);
     connectTransport(imgStop, &PlaybackEngine::stop);
@@ -131,7 +121,7 @@ void frmMain::createControls()
     lblLength->setGeometry(kLength.pixels());
     lblLength->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblLength->setFont(UiFont::font(UiFont::Weight::Regular));
-    lblLength->setToolTip(kLengthTip);
+    lblLength->setToolTip(Texts::kLengthTip);
 
     tmrTimer = new QTimer(this);
     tmrTimer->setObjectName(QStringLiteral("tmrTimer"));
@@ -140,10 +130,10 @@ void frmMain::createControls()
     connect(tmrTimer, &QTimer::timeout, this, &frmMain::tmrTimer_Timer);
 
     // Never a menu bar: the menu only ever pops up over the picture.
-    mnuPopup = new QMenu(kPopupTitle, this);
+    mnuPopup = new QMenu(Texts::kPopupTitle, this);
     mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
     mnuPopup->installEventFilter(this);
-    miAbout = mnuPopup->addAction(kAboutItem);
+    miAbout = mnuPopup->addAction(Texts::kAboutItem);
     miAbout->setObjectName(QStringLiteral("miAbout"));
     connect(miAbout, &QAction::triggered, this, &frmMain::miAbout_Click);
 }
