@@ -3,6 +3,8 @@
 
 #include "Probes.h"
 
+#include "ResidentMemory.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -44,7 +46,7 @@ double processCpuSeconds()
 
 long peakResidentKiB()
 {
-    return statusField(QStringLiteral("/proc/self/status"), "VmHWM:");
+    return ResidentMemory::peakKiB();
 }
 
 long voluntarySwitches()

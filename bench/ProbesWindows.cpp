@@ -3,9 +3,9 @@
 
 #include "Probes.h"
 
-#include <windows.h>
+#include "ResidentMemory.h"
 
-#include <psapi.h> // after windows.h, whose types it uses
+#include <windows.h>
 
 namespace Probes {
 
@@ -46,10 +46,7 @@ double processCpuSeconds()
 
 long peakResidentKiB()
 {
-    PROCESS_MEMORY_COUNTERS counters{};
-    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
-        return -1;
-    return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+    return ResidentMemory::peakKiB();
 }
 
 long voluntarySwitches()

@@ -8,6 +8,7 @@
 #include "BrokenLinks.h"
 #include "PictureBox.h"
 #include "PlayerDriver.h"
+#include "PlayerTest.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
@@ -46,7 +47,7 @@ private:
     int m_calls = 0;
 };
 
-class TestBrokenDesktop : public QObject
+class TestBrokenDesktop : public PlayerTest
 {
     Q_OBJECT
 
@@ -62,8 +63,6 @@ private:
     QStringList openerCalls() const;
     void writeOpener(const QByteArray &body);
 
-    std::unique_ptr<frmMain> m_window;
-    std::unique_ptr<PlayerDriver> m_driver;
     QPointer<frmAbout> m_about;
     IdleHandler m_idle;
     QByteArray m_path;
@@ -85,10 +84,8 @@ void TestBrokenDesktop::initTestCase()
 void TestBrokenDesktop::init()
 {
     m_path = qgetenv("PATH");
-    m_window = std::make_unique<frmMain>();
-    m_driver = std::make_unique<PlayerDriver>(*m_window);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    if (!openPlayer({.ticks = Ticks::Free}))
+        return;
 
     m_driver->click(m_driver->play());
     QVERIFY(m_driver->timer()->isActive());
@@ -102,8 +99,7 @@ void TestBrokenDesktop::cleanup()
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     qputenv("PATH", m_path);
-    m_driver.reset();
-    m_window.reset();
+    closePlayer();
     // Hanging openers this test started end with it.
     for (const QString &call : openerCalls())
         ::kill(call.section(QLatin1Char(' '), 0, 0).toInt(), SIGTERM);

@@ -9,6 +9,7 @@
 #include "BrokenLinks.h"
 #include "PictureBox.h"
 #include "PlayerDriver.h"
+#include "PlayerTest.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
@@ -25,7 +26,7 @@ constexpr int kBrowserTimeoutMs = 10000;
 
 } // namespace
 
-class TestBrokenShell : public QObject
+class TestBrokenShell : public PlayerTest
 {
     Q_OBJECT
 
@@ -40,8 +41,6 @@ private slots:
 private:
     qsizetype browserCalls() const;
 
-    std::unique_ptr<frmMain> m_window;
-    std::unique_ptr<PlayerDriver> m_driver;
     QPointer<frmAbout> m_about;
     QString m_log;
 };
@@ -56,10 +55,8 @@ void TestBrokenShell::initTestCase()
 void TestBrokenShell::init()
 {
     QFile::remove(m_log);
-    m_window = std::make_unique<frmMain>();
-    m_driver = std::make_unique<PlayerDriver>(*m_window);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    if (!openPlayer({.ticks = Ticks::Free}))
+        return;
 
     m_driver->click(m_driver->play());
     QVERIFY(m_driver->timer()->isActive());
@@ -71,8 +68,7 @@ void TestBrokenShell::init()
 void TestBrokenShell::cleanup()
 {
     qunsetenv("KAVARDASHKA_BROWSER");
-    m_driver.reset();
-    m_window.reset();
+    closePlayer();
 }
 
 // How many links reached the browser: the stand-in writes one line a link.

@@ -5,6 +5,7 @@
 // task bar reads it: off the task bar, centred with its frame, and back on screen, raised and
 // active whatever the window manager or another program did with it.
 #include "PlayerDriver.h"
+#include "PlayerTest.h"
 #include "X11Probe.h"
 #include "frmAbout.h"
 #include "frmMain.h"
@@ -24,7 +25,7 @@ constexpr int kWaitMs = 20000;
 
 } // namespace
 
-class TestDesktop : public QObject
+class TestDesktop : public PlayerTest
 {
     Q_OBJECT
 
@@ -47,18 +48,16 @@ private:
     QString backOnTop(const frmAbout *dialog, X11Probe::Window other) const;
 
     X11Probe m_x;
-    std::unique_ptr<frmMain> m_window;
-    std::unique_ptr<PlayerDriver> m_driver;
     std::unique_ptr<QProcess> m_other;
 };
 
 void TestDesktop::init()
 {
     QVERIFY2(m_x.connected(), "no X server: this suite runs under tests/support/on-xvfb --wm");
-    m_window = std::make_unique<frmMain>();
-    m_driver = std::make_unique<PlayerDriver>(*m_window);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kWaitMs));
+    if (!openPlayer({.ticks = Ticks::Free,
+                     .timeoutMs = kWaitMs,
+                     .afterFailure = AfterFailure::SkipTheRest}))
+        return;
     QVERIFY(QTest::qWaitFor([this] { return managed(m_window.get()); }, kWaitMs));
 }
 
@@ -69,8 +68,7 @@ void TestDesktop::cleanup()
         m_other->waitForFinished(kWaitMs);
         m_other.reset();
     }
-    m_driver.reset();
-    m_window.reset();
+    closePlayer();
 }
 
 // Mapped, framed and in the window manager's hands.

@@ -7,15 +7,16 @@
 #include "PictureBox.h"
 #include "PlaybackEngine.h"
 #include "PlayerDriver.h"
+#include "PlayerTest.h"
+#include "QuietMessages.h"
+#include "ResidentMemory.h"
 #include "TickGate.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
@@ -23,12 +24,6 @@
 
 #include <atomic>
 #include <memory>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-
-#include <psapi.h> // after windows.h, whose types it uses
-#endif
 
 QT_BEGIN_NAMESPACE
 // Qt's table of debugging hooks (qhooks_p.h), called as every QObject is made and destroyed;
@@ -52,25 +47,6 @@ void objectGone(QObject *)
     --g_liveObjects;
 }
 
-// Resident memory in KiB, as the kernel counts it (the working set on Windows).
-long residentKiB()
-{
-#ifdef Q_OS_WIN
-    PROCESS_MEMORY_COUNTERS counters{};
-    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
-        return -1;
-    return static_cast<long>(counters.WorkingSetSize / 1024);
-#else
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    static const QRegularExpression rss(QStringLiteral("^VmRSS:\\s+(\\d+) kB"),
-                                        QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = rss.match(QString::fromLatin1(status.readAll()));
-    return match.hasMatch() ? match.captured(1).toLong() : -1;
-#endif
-}
-
 struct Census
 {
     long objects = 0;
@@ -79,21 +55,9 @@ struct Census
     long rssKiB = 0;
 };
 
-// The offscreen platform says each time that it cannot raise or grab; a thousand times over.
-QtMessageHandler g_previousHandler = nullptr;
-
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("does not support raise()"))
-        || message.contains(QLatin1String("does not support grabbing"))
-        || message.contains(QLatin1String("does not support activateWindow()")))
-        return;
-    g_previousHandler(type, context, message);
-}
-
 } // namespace
 
-class TestEndurance : public QObject
+class TestEndurance : public PlayerTest
 {
     Q_OBJECT
 
@@ -114,9 +78,8 @@ private:
     void closeAbout(frmAbout *about, int how);
     bool playToTheEnd();
 
-    std::unique_ptr<frmMain> m_window;
-    std::unique_ptr<PlayerDriver> m_driver;
-    std::unique_ptr<TickGate> m_gate;
+    // The offscreen platform says each time that it cannot raise or grab; a thousand times over.
+    std::unique_ptr<QuietMessages> m_quiet;
     quintptr m_previousAdd = 0;
     quintptr m_previousRemove = 0;
 };
@@ -128,30 +91,24 @@ void TestEndurance::initTestCase()
     QVERIFY2(!m_previousAdd && !m_previousRemove, "another tool already counts objects");
     qtHookData[kAddObjectHook] = reinterpret_cast<quintptr>(&objectMade);
     qtHookData[kRemoveObjectHook] = reinterpret_cast<quintptr>(&objectGone);
-    g_previousHandler = qInstallMessageHandler(quietHandler);
+    m_quiet = std::make_unique<QuietMessages>(QuietMessages::offscreenNoise());
 }
 
 void TestEndurance::cleanupTestCase()
 {
-    qInstallMessageHandler(g_previousHandler);
+    m_quiet.reset();
     qtHookData[kAddObjectHook] = m_previousAdd;
     qtHookData[kRemoveObjectHook] = m_previousRemove;
 }
 
 void TestEndurance::init()
 {
-    m_window = std::make_unique<frmMain>();
-    m_driver = std::make_unique<PlayerDriver>(*m_window);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_gate = std::make_unique<TickGate>(m_driver->timer());
+    openPlayer();
 }
 
 void TestEndurance::cleanup()
 {
-    m_gate.reset();
-    m_driver.reset();
-    m_window.reset();
+    closePlayer();
     settle();
 }
 
@@ -160,7 +117,7 @@ Census TestEndurance::census() const
     // Qt paints big pictures on pooled threads that come and go on their own; let them go.
     QThreadPool::globalInstance()->waitForDone();
     return {g_liveObjects.load(), QApplication::allWidgets().size(),
-            m_window->findChildren<QObject *>().size(), residentKiB()};
+            m_window->findChildren<QObject *>().size(), ResidentMemory::currentKiB()};
 }
 
 void TestEndurance::settle() const

@@ -6,6 +6,7 @@
 // Play/Pause, which X names no key for, and a held key come as Qt key events.
 #include "PictureBox.h"
 #include "PlayerDriver.h"
+#include "PlayerTest.h"
 #include "TickGate.h"
 #include "frmMain.h"
 
@@ -46,7 +47,7 @@ private:
 
 } // namespace
 
-class TestKeyboard : public QObject
+class TestKeyboard : public PlayerTest
 {
     Q_OBJECT
 
@@ -61,27 +62,17 @@ private:
     void bringTo(const QString &state);
     void type(const QString &keys);
     void send(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats);
-
-    std::unique_ptr<frmMain> m_window;
-    std::unique_ptr<PlayerDriver> m_driver;
-    std::unique_ptr<TickGate> m_gate;
 };
 
 void TestKeyboard::init()
 {
-    m_window = std::make_unique<frmMain>();
-    m_driver = std::make_unique<PlayerDriver>(*m_window);
-    m_gate = std::make_unique<TickGate>(m_driver->timer());
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kWaitMs));
+    openPlayer(
+        {.wait = Wait::Active, .timeoutMs = kWaitMs, .afterFailure = AfterFailure::SkipTheRest});
 }
 
 void TestKeyboard::cleanup()
 {
-    m_gate.reset();
-    m_driver.reset();
-    m_window.reset();
+    closePlayer();
 }
 
 void TestKeyboard::bringTo(const QString &state)

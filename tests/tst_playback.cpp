@@ -4,6 +4,7 @@
 #include "FrameSchedule.h"
 #include "PlaybackEngine.h"
 #include "PlaybackView.h"
+#include "Timetable.h"
 
 #include <QTest>
 
@@ -96,13 +97,9 @@ void TestPlayback::scheduleIsWholeStrictlyRisingFromZeroTo459()
 
 void TestPlayback::scheduleShowsEachFrameAtItsTick()
 {
-    // The cartoon's timetable typed out again, frame by frame: a typo in the table, or in how
-    // it is read, shows here and not only against itself.
-    const std::vector<std::int32_t> showAt{
-        0,   50,  151, 155, 160, 165, 170, 175, 180, 185, 190, 195, 200, 205,
-        210, 215, 286, 290, 295, 300, 305, 314, 316, 318, 334, 336, 338, 340,
-        342, 344, 346, 348, 427, 431, 435, 439, 443, 447, 451, 455, 459,
-    };
+    // Against the tests' own timetable: a typo in the program's table, or in how it is read,
+    // shows here and not only against itself.
+    const std::vector<std::int32_t> showAt(Timetable::kShowAt.begin(), Timetable::kShowAt.end());
     QCOMPARE(int(showAt.size()), FrameSchedule::kFrameCount);
     for (int frame = 0; frame < FrameSchedule::kFrameCount; ++frame) {
         const std::int32_t tick = showAt[std::size_t(frame)];

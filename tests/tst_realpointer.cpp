@@ -6,6 +6,7 @@
 // replay of the press that closes a popup. Needs an X server with a window manager.
 #include "PictureBox.h"
 #include "PlayerDriver.h"
+#include "PlayerTest.h"
 #include "TickGate.h"
 #include "frmMain.h"
 
@@ -26,7 +27,7 @@ enum class Button { Play, Stop };
 
 } // namespace
 
-class TestRealPointer : public QObject
+class TestRealPointer : public PlayerTest
 {
     Q_OBJECT
 
@@ -42,19 +43,11 @@ private:
     // Runs xdotool and lets the events it caused arrive.
     void xdotool(const QStringList &arguments);
     PictureBox *button(Button which) const;
-
-    std::unique_ptr<frmMain> m_window;
-    std::unique_ptr<PlayerDriver> m_driver;
-    std::unique_ptr<TickGate> m_gate;
 };
 
 void TestRealPointer::init()
 {
-    m_window = std::make_unique<frmMain>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    m_driver = std::make_unique<PlayerDriver>(*m_window);
-    m_gate = std::make_unique<TickGate>(m_driver->timer());
+    openPlayer({.wait = Wait::Active, .afterFailure = AfterFailure::SkipTheRest});
 }
 
 void TestRealPointer::cleanup()
@@ -62,9 +55,7 @@ void TestRealPointer::cleanup()
     // Whatever a failed case left held, the next one starts with no button down.
     for (const char *number : {"1", "2", "3"})
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), number});
-    m_gate.reset();
-    m_driver.reset();
-    m_window.reset();
+    closePlayer();
 }
 
 void TestRealPointer::xdotool(const QStringList &arguments)

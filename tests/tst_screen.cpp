@@ -7,6 +7,7 @@
 // it under xcb at scale factors 1, 1.5 and 2.
 #include "PictureBox.h"
 #include "PlayerDriver.h"
+#include "PlayerTest.h"
 #include "TickGate.h"
 #include "frmMain.h"
 
@@ -34,7 +35,7 @@ const QColor kBlue(0, 0, 255);
 
 } // namespace
 
-class TestScreen : public QObject
+class TestScreen : public PlayerTest
 {
     Q_OBJECT
 
@@ -52,28 +53,19 @@ private:
     static int blueRun(const QImage &band);
     int expectedRun(int tick) const;
     void settle() const;
-
-    std::unique_ptr<frmMain> m_window;
-    std::unique_ptr<PlayerDriver> m_driver;
-    std::unique_ptr<TickGate> m_gate;
 };
 
 void TestScreen::init()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    m_window = std::make_unique<frmMain>();
-    m_driver = std::make_unique<PlayerDriver>(*m_window);
-    m_gate = std::make_unique<TickGate>(m_driver->timer());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    if (!openPlayer({.afterFailure = AfterFailure::SkipTheRest}))
+        return;
     settle();
 }
 
 void TestScreen::cleanup()
 {
-    m_gate.reset();
-    m_driver.reset();
-    m_window.reset();
+    closePlayer();
 }
 
 void TestScreen::settle() const
