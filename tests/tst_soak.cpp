@@ -7,8 +7,8 @@
 // is this file's own: its copy of the schedule, its arithmetic for the label and the bar, its
 // rule for which release presses which button. The program is only ever looked at.
 //
-// CI runs a few fixed seeds. A longer run:
-//   KAVARDASHKA_SOAK_SEED=7 KAVARDASHKA_SOAK_EVENTS=200000 build/tests/tst_soak
+// CI runs a few fixed seeds, offscreen. A longer run, from the build folder:
+//   QT_QPA_PLATFORM=offscreen KAVARDASHKA_SOAK_SEED=7 KAVARDASHKA_SOAK_EVENTS=200000 tests/tst_soak
 #include "AuthorLinks.h"
 #include "ClickLabel.h"
 #include "FrameSchedule.h"
@@ -16,7 +16,9 @@
 #include "PlaybackEngine.h"
 #include "PlayerDriver.h"
 #include "ProgressShape.h"
+#include "QuietMessages.h"
 #include "TickGate.h"
+#include "Timetable.h"
 #include "UrlCatcher.h"
 #include "frmAbout.h"
 #include "frmMain.h"
@@ -52,13 +54,7 @@ public:
         float bar = 15.0F; // one pixel, until the first tick or Stop
 
         bool operator==(const State &) const = default;
-        int frame() const
-        {
-            int frame = 0;
-            while (frame + 1 < int(std::size(kShowAt)) && kShowAt[frame + 1] <= tick)
-                ++frame;
-            return frame;
-        }
+        int frame() const { return Timetable::frameAt(tick); }
         QString describe() const
         {
             return QStringLiteral("tick %1, frame %2, %3, label %4, bar %5 twips")
@@ -69,7 +65,7 @@ public:
         }
     };
 
-    static constexpr int kLastFrame = 40;
+    static constexpr int kLastFrame = Timetable::kLastFrame;
 
     static State after(State state, Command command)
     {
@@ -108,12 +104,6 @@ public:
             state.running = false;
         return state;
     }
-
-private:
-    static constexpr int kShowAt[]
-        = {0,   50,  151, 155, 160, 165, 170, 175, 180, 185, 190, 195, 200, 205,
-           210, 215, 286, 290, 295, 300, 305, 314, 316, 318, 334, 336, 338, 340,
-           342, 344, 346, 348, 427, 431, 435, 439, 443, 447, 451, 455, 459};
 };
 
 using Command = PlayerModel::Command;
@@ -164,11 +154,11 @@ QString describe(const Event &event)
     return {};
 }
 
-// A fresh main window with the soak's view of it.
-class Session
+// A fresh main window that takes the soak's events and is checked against the model after each.
+class CheckedPlayer
 {
 public:
-    Session()
+    CheckedPlayer()
     {
         m_window->show();
         m_exposed = QTest::qWaitForWindowExposed(m_window.get());
@@ -176,7 +166,7 @@ public:
             m_frames << m_driver.frame(frame);
     }
 
-    ~Session()
+    ~CheckedPlayer()
     {
         // QTest remembers held buttons across windows; let go so the next session starts clean.
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
@@ -187,8 +177,8 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    Session(const Session &) = delete;
-    Session &operator=(const Session &) = delete;
+    CheckedPlayer(const CheckedPlayer &) = delete;
+    CheckedPlayer &operator=(const CheckedPlayer &) = delete;
 
     QString setUpError() const
     {
@@ -475,7 +465,7 @@ public:
     {
     }
 
-    QList<Event> next(const Session &session)
+    QList<Event> next(const CheckedPlayer &session)
     {
         if (session.menuOpen() && chance(60))
             return menuInput(session);
@@ -557,7 +547,7 @@ private:
         return name ? driver.control(QLatin1String(name))->geometry() : driver.window().rect();
     }
 
-    QList<Event> mainInput(const Session &session)
+    QList<Event> mainInput(const CheckedPlayer &session)
     {
         const frmMain &window = session.window();
         const auto anyControl = [this, &session](const QWidget &) {
@@ -596,7 +586,7 @@ private:
         return {{Kind::Key, Target::Main, Qt::NoButton, {}, anyKey()}};
     }
 
-    QList<Event> menuInput(const Session &session)
+    QList<Event> menuInput(const CheckedPlayer &session)
     {
         QMenu *menu = session.menu();
         const QRect item = menu->actionGeometry(menu->actions().value(0));
@@ -616,7 +606,7 @@ private:
         return mainInput(session);
     }
 
-    QList<Event> aboutInput(const Session &session)
+    QList<Event> aboutInput(const CheckedPlayer &session)
     {
         const frmAbout &dialog = *session.about();
         const int roll = int(m_random.bounded(100));
@@ -644,19 +634,6 @@ private:
 
     QRandomGenerator m_random;
 };
-
-// QTest warns of every event aimed outside its window; those are meant, so keep them quiet.
-QtMessageHandler g_previousHandler = nullptr;
-
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("occurs outside target window"))
-        || message.contains(QLatin1String("does not support raise()"))
-        || message.contains(QLatin1String("does not support grabbing"))
-        || message.contains(QLatin1String("does not support activateWindow()")))
-        return;
-    g_previousHandler(type, context, message);
-}
 
 quint32 environmentNumber(const char *name, quint32 fallback)
 {
@@ -691,16 +668,21 @@ private:
     QList<Event> shrink(QList<Event> events);
 
     UrlCatcher m_catcher;
+    std::unique_ptr<QuietMessages> m_quiet;
+    // Time the shrinking of failed runs may take, for all seeds together.
+    qint64 m_shrinkMsLeft = 10000;
 };
 
 void TestSoak::initTestCase()
 {
-    g_previousHandler = qInstallMessageHandler(quietHandler);
+    // QTest warns of every event aimed outside its window; those are meant, so keep them quiet.
+    m_quiet = std::make_unique<QuietMessages>(QuietMessages::offscreenNoise()
+                                              << QStringLiteral("occurs outside target window"));
 }
 
 void TestSoak::cleanupTestCase()
 {
-    qInstallMessageHandler(g_previousHandler);
+    m_quiet.reset();
 }
 
 void TestSoak::init()
@@ -710,7 +692,7 @@ void TestSoak::init()
 
 TestSoak::Failure TestSoak::replay(const QList<Event> &events)
 {
-    Session session;
+    CheckedPlayer session;
     if (QString error = session.setUpError(); !error.isEmpty())
         return {0, error};
     for (qsizetype i = 0; i < events.size(); ++i)
@@ -721,12 +703,16 @@ TestSoak::Failure TestSoak::replay(const QList<Event> &events)
 
 QList<Event> TestSoak::shrink(QList<Event> events)
 {
-    // Drop ever smaller runs of events while the fault still shows, within a time budget.
-    QElapsedTimer budget;
-    budget.start();
-    for (qsizetype chunk = events.size() / 2; chunk >= 1 && budget.elapsed() < 120000;) {
+    // Drop ever smaller runs of events while the fault still shows, within what is left of the
+    // suite's budget: a broken build reports in seconds, with the shortest sequence found so far.
+    QElapsedTimer clock;
+    clock.start();
+    const auto left = [&] {
+        return m_shrinkMsLeft - clock.elapsed() > 0;
+    };
+    for (qsizetype chunk = events.size() / 2; chunk >= 1 && left();) {
         bool dropped = false;
-        for (qsizetype start = 0; start < events.size() && budget.elapsed() < 120000;) {
+        for (qsizetype start = 0; start < events.size() && left();) {
             QList<Event> candidate = events;
             candidate.remove(start, qMin(chunk, events.size() - start));
             const Failure failure = replay(candidate);
@@ -740,6 +726,7 @@ QList<Event> TestSoak::shrink(QList<Event> events)
         if (!dropped)
             chunk /= 2;
     }
+    m_shrinkMsLeft -= clock.elapsed();
     return events;
 }
 
@@ -767,9 +754,9 @@ void TestSoak::randomInputKeepsThePlayerWhole()
     Failure failure;
     qsizetype links = 0;
     int abouts = 0;
-    Session::Tally tally;
+    CheckedPlayer::Tally tally;
     {
-        Session session;
+        CheckedPlayer session;
         QVERIFY2(session.setUpError().isEmpty(), qPrintable(session.setUpError()));
         Generator generator(seed);
         QPointer<frmAbout> lastAbout;
@@ -821,9 +808,12 @@ void TestSoak::randomInputKeepsThePlayerWhole()
     if (again.index < 0) {
         report += QStringLiteral("(does not happen again on fresh windows)\n");
     } else {
-        const QList<Event> shortest = shrink(events);
+        const bool mayShrink = m_shrinkMsLeft > 0;
+        const QList<Event> shortest = mayShrink ? shrink(events) : events;
         const Failure last = replay(shortest);
-        report += QStringLiteral("shortest sequence found, %1 events, ends in: %2\n")
+        report += (mayShrink ? QStringLiteral("shortest sequence found, %1 events, ends in: %2\n")
+                             : QStringLiteral("not shortened, the time for that being spent: %1 "
+                                              "events, ending in: %2\n"))
                       .arg(shortest.size())
                       .arg(last.fault);
         // A run of ticks is one line, so the inputs between them stand out.
