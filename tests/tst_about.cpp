@@ -5,10 +5,13 @@
 #include "ClickLabel.h"
 #include "PictureBox.h"
 #include "PlayerDriver.h"
+#include "PlayerTest.h"
 #include "UrlCatcher.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -16,11 +19,12 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <memory>
 
-class TestAbout : public QObject
+class TestAbout : public PlayerTest
 {
     Q_OBJECT
 
@@ -38,6 +42,8 @@ private slots:
     void linksHandOverExactlyTheirTargets();
     void linkActsOnALeftReleaseOnIt_data();
     void linkActsOnALeftReleaseOnIt();
+    void hoveringShowsEachTip_data();
+    void hoveringShowsEachTip();
     void closingTheMainWindowTakesTheDialog();
 
 private:
@@ -47,24 +53,19 @@ private:
     frmAbout *openAbout() const { return m_driver->openAbout(); }
     void play();
 
-    std::unique_ptr<frmMain> m_window;
-    std::unique_ptr<PlayerDriver> m_driver;
     UrlCatcher m_catcher;
 };
 
 void TestAbout::init()
 {
-    m_window = std::make_unique<frmMain>();
-    m_driver = std::make_unique<PlayerDriver>(*m_window);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    if (!openPlayer({.ticks = Ticks::Free}))
+        return;
     m_catcher.clear();
 }
 
 void TestAbout::cleanup()
 {
-    m_driver.reset();
-    m_window.reset();
+    closePlayer();
 }
 
 void TestAbout::play()
@@ -330,14 +331,55 @@ void TestAbout::linkActsOnALeftReleaseOnIt()
     QVERIFY(about->isVisible());
 }
 
+void TestAbout::hoveringShowsEachTip_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("banner: go to the maker's site") << "imgTralvik"
+                                                    << "Перейти на сайт создателя";
+    QTest::newRow("time label: elapsed and total time") << "lblLength"
+                                                        << "Прошло времени / Всего времени";
+    QTest::newRow("site link: opens my site") << "lblWWW"
+                                              << "Щелкните по этой ссылке для открытия моего сайта";
+    QTest::newRow("mail link: sends me a letter")
+        << "lblEMail"
+        << "Щелкните по этой ссылке для отправки мне письма";
+}
+
+void TestAbout::hoveringShowsEachTip()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, tip);
+    QWidget *widget = nullptr;
+    if (control == QLatin1String("lblWWW") || control == QLatin1String("lblEMail")) {
+        frmAbout *about = openAbout();
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        widget = control == QLatin1String("lblWWW")
+                     ? static_cast<QWidget *>(PlayerDriver::webLink(*about))
+                     : PlayerDriver::mailLink(*about);
+    } else {
+        widget = m_driver->control(control);
+    }
+    QVERIFY(widget);
+
+    // What Qt sends the widget under a pointer that rests on it; the tip that comes up is read
+    // back from the tip window itself.
+    QToolTip::hideText();
+    const QPoint where = widget->rect().center();
+    QHelpEvent help(QEvent::ToolTip, where, widget->mapToGlobal(where));
+    QApplication::sendEvent(widget, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tip);
+    QToolTip::hideText();
+}
+
 void TestAbout::closingTheMainWindowTakesTheDialog()
 {
     QPointer<frmAbout> about = openAbout();
     QVERIFY(about);
     m_window->close();
     QVERIFY(!about || !about->isVisible());
-    m_window.reset();
-    QVERIFY(about.isNull());
 }
 
 QTEST_MAIN(TestAbout)

@@ -3,9 +3,11 @@
 
 #include "Artwork.h"
 #include "FrameSchedule.h"
+#include "Ink.h"
 #include "PictureBox.h"
 #include "PlaybackEngine.h"
 #include "PlayerDriver.h"
+#include "PlayerTest.h"
 #include "ProgressShape.h"
 #include "Startup.h"
 #include "TickGate.h"
@@ -36,7 +38,7 @@ int barPixels(const QImage &window, qreal ratio)
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public PlayerTest
 {
     Q_OBJECT
 
@@ -49,6 +51,8 @@ private slots:
     void controlsSitWhereThePlacementPutsThem_data();
     void controlsSitWhereThePlacementPutsThem();
     void everyTimeTextFitsItsLabel();
+    void timeTextSitsAtTheRightOfItsBox_data();
+    void timeTextSitsAtTheRightOfItsBox();
     void releaseDecidesWhetherTheButtonActs_data();
     void releaseDecidesWhetherTheButtonActs();
     void buttonIsSunkenFromPressToRelease_data();
@@ -66,10 +70,7 @@ private:
     bool tickTo(std::int32_t tick);
     QImage grab() const;
 
-    std::unique_ptr<frmMain> m_window;
-    std::unique_ptr<PlayerDriver> m_driver;
     // Every test but the real-timer one gets its ticks from here, as fast as it likes.
-    std::unique_ptr<TickGate> m_gate;
 };
 
 void TestMainWindow::initTestCase()
@@ -80,18 +81,12 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    m_window = std::make_unique<frmMain>();
-    m_driver = std::make_unique<PlayerDriver>(*m_window);
-    m_gate = std::make_unique<TickGate>(m_driver->timer());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    openPlayer();
 }
 
 void TestMainWindow::cleanup()
 {
-    m_gate.reset();
-    m_driver.reset();
-    m_window.reset();
+    closePlayer();
 }
 
 PictureBox *TestMainWindow::button(Command command) const
@@ -189,6 +184,37 @@ void TestMainWindow::everyTimeTextFitsItsLabel()
                  qPrintable(text));
         QVERIFY(metrics.height() <= label->contentsRect().height());
     }
+}
+
+void TestMainWindow::timeTextSitsAtTheRightOfItsBox_data()
+{
+    QTest::addColumn<int>("tick");
+    QTest::newRow("at rest, 00:00/00:23") << 0;
+    QTest::newRow("mid-way, 00:10/00:23") << 200;
+    QTest::newRow("at the end, 00:23/00:23") << 459;
+}
+
+void TestMainWindow::timeTextSitsAtTheRightOfItsBox()
+{
+    QFETCH(int, tick);
+    if (tick > 0) {
+        m_driver->click(m_driver->play());
+        QVERIFY(tickTo(tick));
+    }
+    // The label's box as laid out, 75 x 19 at (140, 234): the text ends at its right edge and
+    // leaves the room on the left, as a right-aligned label draws it.
+    const qreal ratio = m_window->devicePixelRatioF();
+    const QRect box(QPoint(qRound(140 * ratio), qRound(234 * ratio)), QSize(75, 19) * ratio);
+    const QRect ink = Ink::bounds(grab(), box);
+    QVERIFY2(!ink.isEmpty(), "no text drawn in the time label's box");
+    const int rightGap = box.right() - ink.right();
+    const int leftGap = ink.left() - box.left();
+    QVERIFY2(rightGap <= int(std::ceil(2 * ratio)) && leftGap > rightGap,
+             qPrintable(QStringLiteral("ink from %1 to %2 in the box from %3 to %4")
+                            .arg(ink.left())
+                            .arg(ink.right())
+                            .arg(box.left())
+                            .arg(box.right())));
 }
 
 void TestMainWindow::releaseDecidesWhetherTheButtonActs_data()
