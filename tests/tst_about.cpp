@@ -159,7 +159,7 @@ void TestAbout::dialogSitsAndReadsAsLaidOut()
         {"lblEMail", {50, 82, 113, 15}, AuthorLinks::kEMailAddress},
     };
     for (const Expected &expected : labels) {
-        auto *label = about->findChild<QLabel *>(QLatin1String(expected.name));
+        QLabel *label = PlayerDriver::aboutLabel(*about, QLatin1String(expected.name));
         QVERIFY2(label, expected.name);
         QCOMPARE(label->geometry(), expected.geometry);
         QCOMPARE(label->text(), expected.text);

@@ -5,7 +5,7 @@
 // returns, or a handler that takes the link and does nothing. Clicking the links must show
 // nothing, block nothing, and leave the cartoon playing and the dialog open. It runs under xcb,
 // where Qt hands links to the xdg-open it finds on PATH; offscreen it would call nothing.
-#include "BrokenLinks.h"
+#include "LinkFailureCheck.h"
 #include "PictureBox.h"
 #include "PlayerDriver.h"
 #include "PlayerTest.h"
@@ -152,7 +152,7 @@ void TestBrokenDesktop::linksLeadNowhereAndNothingStops()
     }
     m_idle.clear();
 
-    const BrokenLinks check(*m_driver, *m_about);
+    const LinkFailureCheck check(*m_driver, *m_about);
     const QString clicked = check.clickEachLink();
     QVERIFY2(clicked.isEmpty(), qPrintable(clicked));
     // Each link reached what stands for the desktop here, so its path was really taken.

@@ -6,7 +6,7 @@
 // show nothing, and leave the cartoon playing and the dialog open. Under Wine (tools/wine-run)
 // the shell's browser is a stand-in that logs each link and then does what KAVARDASHKA_BROWSER
 // says.
-#include "BrokenLinks.h"
+#include "LinkFailureCheck.h"
 #include "PictureBox.h"
 #include "PlayerDriver.h"
 #include "PlayerTest.h"
@@ -93,7 +93,7 @@ void TestBrokenShell::linksLeadNowhereAndNothingStops()
     // The shell starts the browser with this program's environment.
     qputenv("KAVARDASHKA_BROWSER", browser);
 
-    const BrokenLinks check(*m_driver, *m_about);
+    const LinkFailureCheck check(*m_driver, *m_about);
     const QString clicked = check.clickEachLink();
     QVERIFY2(clicked.isEmpty(), qPrintable(clicked));
     // Each link reached the shell and its browser, so the real path was taken.

@@ -8,11 +8,11 @@
 #include "PlayerDriver.h"
 #include "PlayerTest.h"
 #include "TickGate.h"
+#include "XdoTool.h"
 #include "frmMain.h"
 
 #include <QKeyEvent>
 #include <QMenu>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -93,10 +93,8 @@ void TestKeyboard::bringTo(const QString &state)
 void TestKeyboard::type(const QString &keys)
 {
     const ReleaseCounter releases;
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
-    QVERIFY2(xdotool.waitForFinished(kWaitMs), "xdotool: bash tools/setup --tests installs it");
-    QCOMPARE(xdotool.exitCode(), 0);
+    const XdoTool::Result result = XdoTool::run({QStringLiteral("key"), keys}, kWaitMs);
+    QVERIFY2(result.worked, qPrintable(result.error));
     QVERIFY(QTest::qWaitFor([&] { return releases.count() > 0; }, kWaitMs));
 }
 

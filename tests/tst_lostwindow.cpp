@@ -5,6 +5,8 @@
 // nothing on screen: a scale factor that cannot work is dropped with one line, and a main
 // window that another client destroys, or that is never shown, ends it with one line and a
 // non-zero exit code.
+#include "XdoTool.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -24,16 +26,10 @@ const QString kSize1 = QStringLiteral("224x259");
 // Runs xdotool within the bound; its output, and whether it worked.
 QString xdotool(const QStringList &arguments, bool *worked = nullptr)
 {
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    const bool finished = tool.waitForFinished(kBoundMs);
-    if (!finished) {
-        tool.kill();
-        tool.waitForFinished();
-    }
+    const XdoTool::Result result = XdoTool::run(arguments, kBoundMs);
     if (worked)
-        *worked = finished && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+        *worked = result.worked;
+    return result.output;
 }
 
 // Holds the X server's redirection of window mapping, as a window manager does, and never maps

@@ -8,6 +8,7 @@
 #include "PlaybackEngine.h"
 #include "PlayerDriver.h"
 #include "PlayerTest.h"
+#include "ProgressBarLayout.h"
 #include "ProgressShape.h"
 #include "Startup.h"
 #include "TickGate.h"
@@ -29,9 +30,9 @@ enum class Command { Play, Pause, Stop };
 // Blue pixels along the middle row of the progress bar, in device pixels.
 int barPixels(const QImage &window, qreal ratio)
 {
-    const int y = qRound(211 * ratio);
+    const int y = qRound(ProgressBarLayout::kMiddleRow * ratio);
     int count = 0;
-    while (count < window.width() && window.pixelColor(count, y) == QColor(0, 0, 255))
+    while (count < window.width() && window.pixelColor(count, y) == ProgressBarLayout::kColour)
         ++count;
     return count;
 }

@@ -8,10 +8,10 @@
 #include "PlayerDriver.h"
 #include "PlayerTest.h"
 #include "TickGate.h"
+#include "XdoTool.h"
 #include "frmMain.h"
 
 #include <QMenu>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -54,16 +54,14 @@ void TestRealPointer::cleanup()
 {
     // Whatever a failed case left held, the next one starts with no button down.
     for (const char *number : {"1", "2", "3"})
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), number});
+        XdoTool::run({QStringLiteral("mouseup"), QLatin1String(number)}, kToolTimeoutMs);
     closePlayer();
 }
 
 void TestRealPointer::xdotool(const QStringList &arguments)
 {
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    QVERIFY2(tool.waitForFinished(kToolTimeoutMs), qPrintable(tool.errorString()));
-    QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
+    const XdoTool::Result result = XdoTool::run(arguments, kToolTimeoutMs);
+    QVERIFY2(result.worked, qPrintable(result.error));
     QTest::qWait(kSettleMs);
 }
 

@@ -9,6 +9,7 @@
 #include "PictureBox.h"
 #include "Placement.h"
 #include "PlayerDriver.h"
+#include "ProgressBarLayout.h"
 #include "ProgressShape.h"
 #include "frmAbout.h"
 #include "frmMain.h"
@@ -160,9 +161,9 @@ void TestScale::progressBarAndSeparatorSitOnDevicePixels()
     constexpr float kTwips = 1678.0F;
     driver.progress()->setWidthTwips(kTwips);
     const QImage main = renderAt(*m_window, scale);
-    const QColor blue = Placement::Main::kProgressColour;
-    const int top = device(206, scale);
-    const int height = device(217, scale) - top;
+    const QColor blue = ProgressBarLayout::kColour;
+    const int top = device(ProgressBarLayout::kTop, scale);
+    const int height = device(ProgressBarLayout::kTop + ProgressBarLayout::kHeight, scale) - top;
     const int width = device(kTwips / Placement::kTwipsPerPixel, scale);
     // The same solid rectangle at every column: no row or column half drawn.
     for (int x : {0, width / 2, width - 1}) {

@@ -8,6 +8,7 @@
 #include "PictureBox.h"
 #include "PlayerDriver.h"
 #include "PlayerTest.h"
+#include "ProgressBarLayout.h"
 #include "TickGate.h"
 #include "frmMain.h"
 
@@ -24,14 +25,9 @@
 
 namespace {
 
-// The bar as laid out, in logical pixels: it starts at the left edge, 206 px down, 11 px high,
-// and a whole playback fills 3350 twips of 15 to the pixel in 459 ticks.
-constexpr int kBarTop = 206;
-constexpr int kBarHeight = 11;
-constexpr int kBarSpan = 224;
+// A whole playback fills 3350 twips of 15 to the pixel in 459 ticks.
 constexpr double kFullPixels = 3350.0 / 15.0;
 constexpr int kTicks = 459;
-const QColor kBlue(0, 0, 255);
 
 } // namespace
 
@@ -79,8 +75,9 @@ void TestScreen::settle() const
 QImage TestScreen::barOnScreen() const
 {
     // A pixel in from the top and bottom edges, which fractional scales share with neighbours.
-    const QPixmap shot = m_window->screen()->grabWindow(m_window->winId(), 0, kBarTop + 1, kBarSpan,
-                                                        kBarHeight - 2);
+    const QPixmap shot = m_window->screen()->grabWindow(
+        m_window->winId(), 0, ProgressBarLayout::kTop + 1, ProgressBarLayout::kFullWidth,
+        ProgressBarLayout::kHeight - 2);
     return shot.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -89,10 +86,10 @@ int TestScreen::blueRun(const QImage &band)
     int run = -1;
     for (int y = 0; y < band.height(); ++y) {
         int count = 0;
-        while (count < band.width() && band.pixelColor(count, y) == kBlue)
+        while (count < band.width() && band.pixelColor(count, y) == ProgressBarLayout::kColour)
             ++count;
         for (int x = count; x < band.width(); ++x)
-            if (band.pixelColor(x, y) == kBlue)
+            if (band.pixelColor(x, y) == ProgressBarLayout::kColour)
                 return -1;
         if (y > 0 && count != run)
             return -1;

@@ -99,6 +99,11 @@ frmAbout *PlayerDriver::about() const
     return m_window.findChild<frmAbout *>();
 }
 
+QLabel *PlayerDriver::aboutLabel(const frmAbout &about, const QString &name)
+{
+    return child<QLabel>(about, name);
+}
+
 ClickLabel *PlayerDriver::webLink(const frmAbout &about)
 {
     return child<ClickLabel>(about, QStringLiteral("lblWWW"));

@@ -44,6 +44,8 @@ public:
     // The one dialog open, if any.
     frmAbout *about() const;
 
+    // Any label of the About dialog by its name, for tables of cases that name them.
+    static QLabel *aboutLabel(const frmAbout &about, const QString &name);
     static ClickLabel *webLink(const frmAbout &about);
     static ClickLabel *mailLink(const frmAbout &about);
     static QPushButton *okButton(const frmAbout &about);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kavardashka developers
 // SPDX-License-Identifier: MIT
 
-#include "BrokenLinks.h"
+#include "LinkFailureCheck.h"
 
 #include "ClickLabel.h"
 #include "PictureBox.h"
@@ -23,7 +23,7 @@ constexpr int kTicksTimeoutMs = 5000;
 
 } // namespace
 
-BrokenLinks::BrokenLinks(const PlayerDriver &driver, frmAbout &about)
+LinkFailureCheck::LinkFailureCheck(const PlayerDriver &driver, frmAbout &about)
     : m_driver(driver),
       m_about(&about),
       m_links{driver.banner(), PlayerDriver::webLink(about), PlayerDriver::mailLink(about)},
@@ -31,12 +31,12 @@ BrokenLinks::BrokenLinks(const PlayerDriver &driver, frmAbout &about)
 {
 }
 
-int BrokenLinks::clicks() const
+int LinkFailureCheck::clicks() const
 {
     return kRounds * static_cast<int>(m_links.size());
 }
 
-QString BrokenLinks::clickEachLink() const
+QString LinkFailureCheck::clickEachLink() const
 {
     if (m_visibleBefore.size() != 2)
         return QStringLiteral("%1 windows on screen before the clicks, not the player and its "
@@ -56,7 +56,7 @@ QString BrokenLinks::clickEachLink() const
     return {};
 }
 
-QString BrokenLinks::nothingStopped() const
+QString LinkFailureCheck::nothingStopped() const
 {
     // The event loop still runs: the real timer keeps ticking.
     const PlaybackEngine &engine = m_driver.window().engine();
@@ -74,7 +74,7 @@ QString BrokenLinks::nothingStopped() const
     return {};
 }
 
-QList<QWidget *> BrokenLinks::visibleTopLevels()
+QList<QWidget *> LinkFailureCheck::visibleTopLevels()
 {
     QList<QWidget *> visible;
     for (QWidget *widget : QApplication::topLevelWidgets())

@@ -15,11 +15,11 @@ class frmAbout;
 // platform's own way: every click on the banner and the About links comes back at once, the
 // cartoon keeps playing, the dialog stays open and nothing new comes up. Each check returns what
 // went wrong, or nothing.
-class BrokenLinks
+class LinkFailureCheck
 {
 public:
     // Made with the cartoon playing and the About dialog open.
-    BrokenLinks(const PlayerDriver &driver, frmAbout &about);
+    LinkFailureCheck(const PlayerDriver &driver, frmAbout &about);
 
     // How many links the clicks hand on, for the suites to count at their opener.
     int clicks() const;
