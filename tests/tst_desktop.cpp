@@ -19,9 +19,11 @@
 
 namespace {
 
-// Bounds every wait on the window manager: it answers within milliseconds, but a machine busy
-// with other builds can hold up a newly started openbox for seconds.
-constexpr int kWaitMs = 20000;
+// Bounds the waits on the window manager: a machine busy with other builds can hold up a newly
+// started openbox for seconds, but once it manages the player it answers within milliseconds,
+// and a check that waits for what never comes fails after the shorter bound.
+constexpr int kStartMs = 20000;
+constexpr int kWaitMs = 5000;
 
 } // namespace
 
@@ -55,10 +57,10 @@ void TestDesktop::init()
 {
     QVERIFY2(m_x.connected(), "no X server: this suite runs under tests/support/on-xvfb --wm");
     if (!openPlayer({.ticks = Ticks::Free,
-                     .timeoutMs = kWaitMs,
+                     .timeoutMs = kStartMs,
                      .afterFailure = AfterFailure::SkipTheRest}))
         return;
-    QVERIFY(QTest::qWaitFor([this] { return managed(m_window.get()); }, kWaitMs));
+    QVERIFY(QTest::qWaitFor([this] { return managed(m_window.get()); }, kStartMs));
 }
 
 void TestDesktop::cleanup()
