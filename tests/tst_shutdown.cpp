@@ -7,6 +7,7 @@
 // minimises the dialog as a user's click on its title bar would.
 #include "PictureBox.h"
 #include "PlayerDriver.h"
+#include "ProgramRun.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
@@ -109,27 +110,16 @@ void TestShutdown::closingTheMainWindowEndsTheProgram_data()
 void TestShutdown::closingTheMainWindowEndsTheProgram()
 {
     QFETCH(QString, mode);
-    QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(kChildMode), mode);
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
-
-    const bool ended = child.waitForFinished(kChildTimeoutMs);
-    if (!ended) {
-        child.kill();
-        child.waitForFinished();
-    }
-    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
-    const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
-    const QString report = QStringLiteral("exit code %1\n--- stdout\n%2--- stderr\n%3")
-                               .arg(child.exitCode())
-                               .arg(output, errors);
-    QVERIFY2(ended, qPrintable(QStringLiteral("still running after the close\n") + report));
-    QVERIFY2(output.contains(QLatin1String(kClosing)), qPrintable(report));
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit, qPrintable(report));
-    QVERIFY2(child.exitCode() == 0, qPrintable(report));
+    const ProgramRun child = ProgramRun::run(QCoreApplication::applicationFilePath(), {},
+                                             environment, kChildTimeoutMs);
+    QVERIFY2(child.startError.isEmpty(), qPrintable(child.startError));
+    const QString report = child.report();
+    QVERIFY2(child.ended, qPrintable(QStringLiteral("still running after the close\n") + report));
+    QVERIFY2(child.output.contains(QLatin1String(kClosing)), qPrintable(report));
+    QVERIFY2(child.status == QProcess::NormalExit, qPrintable(report));
+    QVERIFY2(child.code == 0, qPrintable(report));
 }
 
 int main(int argc, char *argv[])

@@ -4,6 +4,8 @@
 // The program started where Qt cannot reach a desktop: over ssh with no X display, with a display
 // that is not there, with a platform plugin that does not exist. Each time it says so in one line
 // and ends with exit code 1, never Qt's paragraph and an abort.
+#include "ProgramRun.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -71,26 +73,15 @@ void TestStartup::noDesktopIsOneLineAndExitCodeOne()
     if (platform != QLatin1String(kUnset))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
 
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(KAVARDASHKA_PROGRAM), arguments);
-    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-    const bool ended = program.waitForFinished(kProgramTimeoutMs);
-    if (!ended) {
-        program.kill();
-        program.waitForFinished();
-    }
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-    const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString report = QStringLiteral("exit status %1, code %2\n--- stderr\n%3--- stdout\n%4")
-                               .arg(program.exitStatus())
-                               .arg(program.exitCode())
-                               .arg(errors, output);
-    QVERIFY2(ended, qPrintable(QStringLiteral("still running\n") + report));
-    QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(report));
-    QVERIFY2(program.exitCode() == 1, qPrintable(report));
+    const ProgramRun program = ProgramRun::run(QStringLiteral(KAVARDASHKA_PROGRAM), arguments,
+                                               environment, kProgramTimeoutMs);
+    QVERIFY2(program.startError.isEmpty(), qPrintable(program.startError));
+    const QString report = program.report();
+    QVERIFY2(program.ended, qPrintable(QStringLiteral("still running\n") + report));
+    QVERIFY2(program.status == QProcess::NormalExit, qPrintable(report));
+    QVERIFY2(program.code == 1, qPrintable(report));
 
-    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = program.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY2(lines.size() == 1, qPrintable(report));
     const QString &line = lines.first();
     QVERIFY2(line.startsWith(QLatin1String("kavardashka: ")), qPrintable(report));
