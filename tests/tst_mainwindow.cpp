@@ -352,7 +352,7 @@ void TestMainWindow::wholePlaybackEndsOnTheLastFrame()
     QVERIFY(tickTo(230));
     click(Command::Pause);
     const qreal ratio = m_window->devicePixelRatioF();
-    const double midTwips = PlaybackEngine::progressWidth(m_window->engine().tickCount());
+    const double midTwips = m_window->engine().tickCount() * 3350.0 / 459.0;
     QCOMPARE(barPixels(grab(), ratio), qRound(midTwips / 15.0 * ratio));
     click(Command::Play);
 
