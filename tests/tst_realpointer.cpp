@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 
@@ -38,6 +39,8 @@ private slots:
     void lastReleaseCarriesTheCommand_data();
     void lastReleaseCarriesTheCommand();
     void menuOpenedWhileHeldLetsGo();
+    void restingPointerShowsTheTip_data();
+    void restingPointerShowsTheTip();
 
 private:
     // Runs xdotool and lets the events it caused arrive.
@@ -173,6 +176,34 @@ void TestRealPointer::menuOpenedWhileHeldLetsGo()
              QStringLiteral("click"), QStringLiteral("1")});
     QTRY_VERIFY(m_window->engine().isRunning());
     QCOMPARE(m_driver->play()->border(), PictureBox::Border::Flat);
+}
+
+void TestRealPointer::restingPointerShowsTheTip_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("banner: go to the maker's site") << "imgTralvik"
+                                                    << "Перейти на сайт создателя";
+    QTest::newRow("time label: elapsed and total time") << "lblLength"
+                                                        << "Прошло времени / Всего времени";
+}
+
+void TestRealPointer::restingPointerShowsTheTip()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, tip);
+    QToolTip::hideText();
+    QWidget *widget = m_driver->control(control);
+    const QPoint centre = widget->mapToGlobal(widget->rect().center());
+    // Onto the window first, so the move to the control is one the window sees.
+    const QPoint onPicture = m_window->mapToGlobal(QPoint(100, 80));
+    xdotool({QStringLiteral("mousemove"), QString::number(onPicture.x()),
+             QString::number(onPicture.y())});
+    xdotool(
+        {QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y())});
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tip);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestRealPointer)

@@ -5,6 +5,7 @@
 // rendered afresh with grab(): the progress bar repaints only the pixels that change, so a
 // missing or wrong repaint leaves old pixels on screen that only the screen shows. CTest runs
 // it under xcb at scale factors 1, 1.5 and 2.
+#include "Ink.h"
 #include "PictureBox.h"
 #include "PlayerDriver.h"
 #include "PlayerTest.h"
@@ -40,6 +41,7 @@ private slots:
     void cleanup();
 
     void barOnScreenFollowsEveryTick();
+    void timeTextReachesTheScreenRightAligned();
 
 private:
     // The bar's band of the window as the X server holds it, in device pixels.
@@ -129,6 +131,26 @@ void TestScreen::barOnScreenFollowsEveryTick()
         settle();
         QCOMPARE(blueRun(barOnScreen()), 0);
     }
+}
+
+void TestScreen::timeTextReachesTheScreenRightAligned()
+{
+    // The time label's box, 75 x 19 at (140, 234), as the X server holds it: the text ends at
+    // the box's right edge, with the room left over on its left.
+    const QImage box = m_window->screen()
+                           ->grabWindow(m_window->winId(), 140, 234, 75, 19)
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+    const QRect ink = Ink::bounds(box, box.rect());
+    QVERIFY2(!ink.isEmpty(), "no text on screen in the time label's box");
+    const int rightGap = box.width() - 1 - ink.right();
+    const int leftGap = ink.left();
+    const double ratio = m_window->devicePixelRatioF();
+    QVERIFY2(rightGap <= int(std::ceil(2 * ratio)) && leftGap > rightGap,
+             qPrintable(QStringLiteral("ink from %1 to %2 of %3 device pixels")
+                            .arg(ink.left())
+                            .arg(ink.right())
+                            .arg(box.width())));
 }
 
 QTEST_MAIN(TestScreen)
