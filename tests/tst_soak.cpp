@@ -4,7 +4,7 @@
 // Random input for the real windows: thousands of presses, releases, moves, keys, menu picks,
 // dialog closes and timer ticks. After every one the player must show what a model of it says,
 // and a run must have played, paused and stopped enough for that to mean something. The model
-// is this file's own: its copy of the schedule, its arithmetic for the label and the bar, its
+// is the tests' own: their timetable, this file's arithmetic for the label and the bar and its
 // rule for which release presses which button. The program is only ever looked at.
 //
 // CI runs a few fixed seeds, offscreen. A longer run, from the build folder:
