@@ -3,6 +3,7 @@
 
 #include "AuthorLinks.h"
 #include "ClickLabel.h"
+#include "ExpectedTips.h"
 #include "PictureBox.h"
 #include "PlayerDriver.h"
 #include "PlayerTest.h"
@@ -333,17 +334,7 @@ void TestAbout::linkActsOnALeftReleaseOnIt()
 
 void TestAbout::hoveringShowsEachTip_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("tip");
-    QTest::newRow("banner: go to the maker's site") << "imgTralvik"
-                                                    << "Перейти на сайт создателя";
-    QTest::newRow("time label: elapsed and total time") << "lblLength"
-                                                        << "Прошло времени / Всего времени";
-    QTest::newRow("site link: opens my site") << "lblWWW"
-                                              << "Щелкните по этой ссылке для открытия моего сайта";
-    QTest::newRow("mail link: sends me a letter")
-        << "lblEMail"
-        << "Щелкните по этой ссылке для отправки мне письма";
+    ExpectedTips::addRows(ExpectedTips::Windows::MainWindowAndAbout);
 }
 
 void TestAbout::hoveringShowsEachTip()

@@ -4,6 +4,7 @@
 // The transport buttons under a real pointer: xdotool asks the X server for the presses and
 // releases, so they reach the program as a person's would, with the server's grabs and Qt's
 // replay of the press that closes a popup. Needs an X server with a window manager.
+#include "ExpectedTips.h"
 #include "PictureBox.h"
 #include "PlayerDriver.h"
 #include "PlayerTest.h"
@@ -180,12 +181,7 @@ void TestRealPointer::menuOpenedWhileHeldLetsGo()
 
 void TestRealPointer::restingPointerShowsTheTip_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("tip");
-    QTest::newRow("banner: go to the maker's site") << "imgTralvik"
-                                                    << "Перейти на сайт создателя";
-    QTest::newRow("time label: elapsed and total time") << "lblLength"
-                                                        << "Прошло времени / Всего времени";
+    ExpectedTips::addRows(ExpectedTips::Windows::MainWindow);
 }
 
 void TestRealPointer::restingPointerShowsTheTip()
