@@ -7,7 +7,6 @@
 #include "Artwork.h"
 #include "FrameSchedule.h"
 #include "PictureBox.h"
-#include "Placement.h"
 #include "PlayerDriver.h"
 #include "ProgressBarLayout.h"
 #include "ProgressShape.h"
@@ -164,7 +163,7 @@ void TestScale::progressBarAndSeparatorSitOnDevicePixels()
     const QColor blue = ProgressBarLayout::kColour;
     const int top = device(ProgressBarLayout::kTop, scale);
     const int height = device(ProgressBarLayout::kTop + ProgressBarLayout::kHeight, scale) - top;
-    const int width = device(kTwips / Placement::kTwipsPerPixel, scale);
+    const int width = device(kTwips / 15.0, scale);
     // The same solid rectangle at every column: no row or column half drawn.
     for (int x : {0, width / 2, width - 1}) {
         QCOMPARE(run(main, {x, top}, {0, 1}, blue), height);
@@ -174,8 +173,8 @@ void TestScale::progressBarAndSeparatorSitOnDevicePixels()
 
     frmAbout about(m_window.get());
     const QImage dialog = renderAt(about, scale);
-    const QColor grey = Placement::About::kShadowColour;
-    const QColor white = Placement::About::kLightColour;
+    const QColor grey(128, 128, 128);
+    const QColor white(255, 255, 255);
     const int lineTop = device(400, scale);
     const int greyRows = device(401, scale) - lineTop;
     const int whiteRows = device(402, scale) - lineTop - greyRows;
