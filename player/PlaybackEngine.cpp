@@ -7,7 +7,7 @@
 #include "PlaybackView.h"
 
 #include <cassert>
-#include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -15,13 +15,46 @@ constexpr const char *kLengthPrefix = "00:";
 constexpr const char *kLengthSuffix = "/00:23";
 constexpr const char *kLeadingZero = "0";
 
-// Halves go to the even neighbour (0.5 -> 0, 1.5 -> 2, 2.5 -> 2), whatever the FPU's mode.
-double roundHalfEven(double value)
+// Halves go to the even neighbour (0.5 -> 0, 1.5 -> 2, 2.5 -> 2), whatever the FPU's mode: the
+// cast truncates and taking the whole part off a double is exact. Worked out while compiling
+// too, for the fixed total below.
+constexpr double roundHalfEven(double value)
 {
-    if (std::fabs(value - std::trunc(value)) == 0.5)
-        return 2.0 * std::round(value / 2.0);
-    return std::round(value);
+    const auto whole = static_cast<std::int64_t>(value);
+    const double fraction = value - static_cast<double>(whole);
+    const double away = fraction < 0.0 ? -fraction : fraction;
+    const std::int64_t step = value < 0.0 ? -1 : 1;
+    if (away > 0.5 || (away == 0.5 && whole % 2 != 0))
+        return static_cast<double>(whole + step);
+    return static_cast<double>(whole);
 }
+
+constexpr std::int64_t secondsAt(std::int32_t tick)
+{
+    return static_cast<std::int64_t>(
+        roundHalfEven(static_cast<double>(tick) / PlaybackEngine::kTicksPerSecond));
+}
+
+// The label's total is fixed text, as its minutes are: it must read the last frame's time.
+constexpr bool isFixedTotal(std::string_view suffix, std::int64_t seconds)
+{
+    return seconds >= 0 && seconds < 60 && suffix.size() == 6 && suffix[0] == '/'
+           && suffix.substr(1, 3) == kLengthPrefix && suffix[4] == '0' + seconds / 10
+           && suffix[5] == '0' + seconds % 10;
+}
+
+static_assert(FrameSchedule::tagValue(FrameSchedule::kShowAtTags.back())
+                  == PlaybackEngine::kTotalTicks,
+              "the total ticks are the last frame's show-at tick");
+static_assert(isFixedTotal(kLengthSuffix, secondsAt(PlaybackEngine::kTotalTicks)),
+              "the label's fixed total is the time of the last tick, rounded as the label rounds");
+constexpr std::string_view kStartText = PlaybackEngine::kStartLengthText;
+static_assert(kStartText.starts_with(kLengthPrefix) && kStartText.ends_with(kLengthSuffix)
+                  && kStartText.size()
+                         == std::string_view(kLengthPrefix).size() + 2
+                                + std::string_view(kLengthSuffix).size()
+                  && kStartText.substr(std::string_view(kLengthPrefix).size(), 2) == "00",
+              "the label at start is the label of tick 0");
 
 } // namespace
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Long use without growth: the About dialog opened and closed a thousand times and a hundred
-// whole playbacks, with the live objects counted and the memory printed before and after.
+// whole playbacks, with the live objects counted and the memory printed before and after; and
+// a playback on the one thread the program starts with.
 #include "FrameSchedule.h"
 #include "PictureBox.h"
 #include "PlaybackEngine.h"
@@ -15,6 +16,7 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -47,6 +50,18 @@ void objectGone(QObject *)
     --g_liveObjects;
 }
 
+// The process's threads, as the kernel lists them; -1 where it keeps no such list.
+int threadCount()
+{
+#ifdef Q_OS_LINUX
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
+#else
+    return -1;
+#endif
+}
+
 struct Census
 {
     long objects = 0;
@@ -67,6 +82,8 @@ private slots:
     void cleanup();
     void cleanupTestCase();
 
+    // First, before any other test has started threads that would hide one.
+    void aPlaybackStartsNoThread();
     void aboutOpenedAndClosedAThousandTimes();
     void aHundredWholePlaybacks();
 
@@ -114,7 +131,8 @@ void TestEndurance::cleanup()
 
 Census TestEndurance::census() const
 {
-    // Qt paints big pictures on pooled threads that come and go on their own; let them go.
+    // Qt's raster engine spreads the drawing of a big picture (the About background) over its
+    // global pool's threads, which come and go on their own; let them go.
     QThreadPool::globalInstance()->waitForDone();
     return {g_liveObjects.load(), QApplication::allWidgets().size(),
             m_window->findChildren<QObject *>().size(), ResidentMemory::currentKiB()};
@@ -220,6 +238,22 @@ void TestEndurance::aHundredWholePlaybacks()
     QCOMPARE(after.objects, before.objects);
     QCOMPARE(after.widgets, before.widgets);
     QCOMPARE(after.children, before.children);
+}
+
+void TestEndurance::aPlaybackStartsNoThread()
+{
+    const int before = threadCount();
+    if (before < 0)
+        QSKIP("this system lists no threads");
+    // Counted on every tick, so that a thread that comes and goes within the playback counts.
+    int most = before;
+    m_driver->click(m_driver->play());
+    for (int tick = 1; tick <= PlaybackEngine::kTotalTicks && m_gate->tick(); ++tick) {
+        settle();
+        most = std::max(most, threadCount());
+    }
+    QCOMPARE(m_window->engine().frame(), FrameSchedule::kLastFrame);
+    QCOMPARE(most, before);
 }
 
 QTEST_MAIN(TestEndurance)

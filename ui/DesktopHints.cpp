@@ -70,9 +70,9 @@ void keepOffTaskbar(QWidget *dialog)
     WindowsTaskbar::keepOff(reinterpret_cast<void *>(dialog->winId()),
                             owner ? reinterpret_cast<void *>(owner->window()->winId()) : nullptr);
 #elif defined(KAVARDASHKA_X11)
-    // Other platforms go by the owner alone: Wayland's task bars leave out a window with a
-    // parent, which Qt gives the dialog, and offscreen has no task bar.
-    // offscreen answers to the X11 interface too, with no connection behind it.
+    // Only an X11 window manager needs telling. Under Wayland, whose task bars leave out a
+    // window with a parent (which Qt gives the dialog), there is no X11 interface; offscreen
+    // answers to it with no connection behind it, and has no task bar.
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
@@ -80,6 +80,7 @@ void keepOffTaskbar(QWidget *dialog)
     addNetWmState(connection, static_cast<xcb_window_t>(dialog->winId()),
                   "_NET_WM_STATE_SKIP_TASKBAR");
 #else
+    // Without X11 the owner that Qt gives the dialog is all a task bar goes by.
     Q_UNUSED(dialog);
 #endif
 }

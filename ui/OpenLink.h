@@ -9,7 +9,9 @@ class QString;
 class QWidget;
 
 // Asks the desktop to open a web address or a mailto target with the user's own programs.
-// It returns at once and reports nothing: a desktop that cannot open it leaves all as it was.
+// It waits for the desktop to take the request (ShellExecuteA may wait for the program it
+// starts), not for the link to open, and reports nothing: a desktop that cannot open it leaves
+// all as it was.
 void OpenLink(QWidget *owner, const QString &target);
 
 // What OpenLink hands to the desktop: the owner's top-level window and the target, unchanged.

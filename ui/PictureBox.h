@@ -3,12 +3,11 @@
 
 #pragma once
 
+#include "MouseHold.h"
 #include "ScaledPicture.h"
 
 #include <QFrame>
 #include <QImage>
-
-#include <future>
 
 class DeviceGrid;
 
@@ -24,23 +23,27 @@ public:
 
     explicit PictureBox(QWidget *parent = nullptr);
 
-    // The picture is decoded when the box is shown and let go when it is hidden, so hidden
-    // frames cost nothing.
+    // The picture is decoded when the box is shown, unless decodeAhead() did it already, and let
+    // go when the box is hidden, so that only what is on screen (and what comes next) is held.
     void setPicture(const ScaledPicture &picture);
     const ScaledPicture &picture() const { return m_picture; }
 
-    // Decodes the picture for the current scale on a worker thread, so that showing the box
-    // next needs no decoding; discard() lets go of it again if the box stays hidden.
-    void prepare();
-    void discard();
+    // Decodes the picture now, on the calling thread, for the scale and place where the box
+    // stands, so that showing it next costs no decoding.
+    void decodeAhead();
+    // Lets go of a picture decoded ahead for a box that is not going to be shown; a box on
+    // screen keeps the picture it shows.
+    void discardIfHidden();
 
     void setBorder(Border border);
     Border border() const { return m_border; }
 
     // The buttons pressed on the box and not yet released, as of its last mouse event.
-    Qt::MouseButtons heldButtons() const { return m_heldButtons; }
+    Qt::MouseButtons heldButtons() const { return m_hold.heldButtons(); }
 
 signals:
+    // Every press and every release, the releases coming here from the press until the last
+    // button is up, wherever the pointer is, in the box's own coordinates.
     void mouseDown(Qt::MouseButton button, QPointF position);
     void mouseUp(Qt::MouseButton button, QPointF position);
     void clicked();
@@ -51,21 +54,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Keeps the mouse's events coming here until the last button is up.
-    void holdMouse();
-    void letGoOfMouse();
     int borderWidth(const DeviceGrid &grid) const;
     // The device size of the picture in the window, where the box stands now.
     QSize deviceSize() const;
-    void takePrepared();
 
     ScaledPicture m_picture;
     QImage m_image;
-    std::future<QImage> m_prepared;
     Border m_border = Border::None;
-    Qt::MouseButtons m_heldButtons = Qt::NoButton;
-    bool m_holdingMouse = false;
+    MouseHold m_hold{*this, [this](Qt::MouseButton button, QPointF position) {
+                         emit mouseUp(button, position);
+                     }};
 };

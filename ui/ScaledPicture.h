@@ -24,8 +24,7 @@ public:
     const QString &path(qreal ratio) const;
 
     // The picture for `ratio`, decoded and, where the device size is not its own, smoothly
-    // scaled to it. Through QImage, so no cache keeps it once its user lets it go; safe to call
-    // from any thread.
+    // scaled to it. Through QImage, so no cache keeps it once its user lets it go.
     QImage image(QSize deviceSize, qreal ratio) const;
 
 private:

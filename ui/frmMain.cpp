@@ -10,6 +10,7 @@
 #include "Placement.h"
 #include "ProgressShape.h"
 #include "Texts.h"
+#include "TransportButton.h"
 #include "UiFont.h"
 #include "frmAbout.h"
 
@@ -19,6 +20,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 static_assert(Placement::Main::kFrame.pixels().size()
@@ -100,17 +103,17 @@ void frmMain::createControls()
     const auto transport
         = [this](const char *name, const Placement::TwipRect &place, const ScaledPicture &picture,
                  const QString &accessibleName, const QString &keys) {
-              auto *button = new PictureBox(this);
+              auto *button = new TransportButton(this);
               button->setObjectName(QLatin1String(name));
               button->setGeometry(place.pixels());
-              button->setBorder(PictureBox::Border::Flat);
               button->setPicture(picture);
               button->setAccessibleName(accessibleName);
               button->setAccessibleDescription(keys);
               return button;
           };
     imgPlay = transport("imgPlay", kPlay, Artwork::play(), Texts::kPlayName, Texts::kPlayKeys);
-    imgPause = transport("imgPause", kPause, Artwork::pause(), Texts::kPauseName, Texts::kPauseKeys);
+    imgPause
+        = transport("imgPause", kPause, Artwork::pause(), Texts::kPauseName, Texts::kPauseKeys);
     imgStop = transport("imgStop", kStop, Artwork::stop(), Texts::kStopName, Texts::kStopKeys);
     connectTransport(imgPlay, &PlaybackEngine::play);
     connectTransport(imgPause, &PlaybackEngine::pause);
@@ -136,14 +139,6 @@ void frmMain::createControls()
     miAbout = mnuPopup->addAction(Texts::kAboutItem);
     miAbout->setObjectName(QStringLiteral("miAbout"));
     connect(miAbout, &QAction::triggered, this, &frmMain::miAbout_Click);
-}
-
-void frmMain::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // Playback starts on the second frame: made ready for the scale of the screen shown on.
-    if (m_preparedFrame < 0)
-        prepareFrame(1);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
@@ -199,7 +194,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmMain::connectTransport(PictureBox *button, Command command)
+void frmMain::connectTransport(TransportButton *button, Command command)
 {
     connect(button, &PictureBox::mouseDown, this,
             [this, button](Qt::MouseButton) { transport_MouseDown(button); });
@@ -209,27 +204,24 @@ void frmMain::connectTransport(PictureBox *button, Command command)
             });
 }
 
-void frmMain::transport_MouseDown(PictureBox *button)
+void frmMain::transport_MouseDown(TransportButton *button)
 {
-    button->setBorder(PictureBox::Border::Sunken);
+    button->press();
 }
 
-void frmMain::transport_MouseUp(PictureBox *button, QPointF position, Command command)
+void frmMain::transport_MouseUp(TransportButton *button, QPointF position, Command command)
 {
-    // Pressed until the last button is up, and only that release counts.
-    if (button->heldButtons() != Qt::NoButton)
-        return;
-    button->setBorder(PictureBox::Border::Flat);
-    // Only the far edges count: a release left of or above the button still presses it.
-    const double width = Placement::toTwips(button->width());
-    const double height = Placement::toTwips(button->height());
-    if (Placement::toTwips(position.x()) <= width && Placement::toTwips(position.y()) <= height)
+    if (button->release(position))
         (m_engine.*command)();
 }
 
 void frmMain::tmrTimer_Timer()
 {
+    // Decoding takes as long as painting a new picture, so it goes on the tick after the change.
+    const int due = std::exchange(m_frameToDecode, -1);
     m_engine.tick();
+    if (due >= 0)
+        decodeAhead(due);
 }
 
 void frmMain::imgMult_MouseUp(Qt::MouseButton button, QPointF position, PictureBox *frame)
@@ -271,17 +263,19 @@ void frmMain::popUpMenuAtPicture()
 void frmMain::showFrame(int frame)
 {
     imgMult[static_cast<std::size_t>(frame)]->show();
-    if (frame < FrameSchedule::kLastFrame)
-        prepareFrame(frame + 1);
+    m_frameToDecode = frame < FrameSchedule::kLastFrame ? frame + 1 : -1;
+    // One frame ahead at most: the one decoded ahead is on show now, or after a Stop it is not
+    // the one coming next.
+    if (m_decodedAhead >= 0 && m_decodedAhead != m_frameToDecode) {
+        imgMult[static_cast<std::size_t>(m_decodedAhead)]->discardIfHidden();
+        m_decodedAhead = -1;
+    }
 }
 
-void frmMain::prepareFrame(int frame)
+void frmMain::decodeAhead(int frame)
 {
-    // One frame ahead at most: after a Stop the one prepared before it is not coming next.
-    if (m_preparedFrame != frame && m_preparedFrame >= 0)
-        imgMult[static_cast<std::size_t>(m_preparedFrame)]->discard();
-    m_preparedFrame = frame;
-    imgMult[static_cast<std::size_t>(frame)]->prepare();
+    m_decodedAhead = frame;
+    imgMult[static_cast<std::size_t>(frame)]->decodeAhead();
 }
 
 void frmMain::hideFrame(int frame)

@@ -14,6 +14,7 @@
 
 class PictureBox;
 class ProgressShape;
+class TransportButton;
 class frmAbout;
 class QAction;
 class QLabel;
@@ -32,7 +33,6 @@ public:
     const PlaybackEngine &engine() const { return m_engine; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,13 +41,13 @@ private:
     using Command = void (PlaybackEngine::*)();
 
     void createControls();
-    void connectTransport(PictureBox *button, Command command);
-    // Decodes the frame the cartoon shows next off the tick path.
-    void prepareFrame(int frame);
+    void connectTransport(TransportButton *button, Command command);
+    // Decodes the frame the cartoon shows next.
+    void decodeAhead(int frame);
 
     // Shared by imgPlay, imgPause and imgStop, each with the engine's command it carries out.
-    void transport_MouseDown(PictureBox *button);
-    void transport_MouseUp(PictureBox *button, QPointF position, Command command);
+    void transport_MouseDown(TransportButton *button);
+    void transport_MouseUp(TransportButton *button, QPointF position, Command command);
     void tmrTimer_Timer();
     void imgMult_MouseUp(Qt::MouseButton button, QPointF position, PictureBox *frame);
     void miAbout_Click();
@@ -63,14 +63,18 @@ private:
     std::array<PictureBox *, FrameSchedule::kFrameCount> imgMult{};
     PictureBox *imgTralvik = nullptr;
     ProgressShape *shpProgress = nullptr;
-    PictureBox *imgPlay = nullptr;
-    PictureBox *imgPause = nullptr;
-    PictureBox *imgStop = nullptr;
+    TransportButton *imgPlay = nullptr;
+    TransportButton *imgPause = nullptr;
+    TransportButton *imgStop = nullptr;
     QLabel *lblLength = nullptr;
     QTimer *tmrTimer = nullptr;
     QMenu *mnuPopup = nullptr;
     QAction *miAbout = nullptr;
     QPointer<frmAbout> m_about;
-    int m_preparedFrame = -1;
+    // The frame to decode on the next tick, the one after the frame last shown, and the one
+    // decoded ahead. No tick both changes the picture and decodes: the timetable never changes
+    // it on two ticks in a row.
+    int m_frameToDecode = 1;
+    int m_decodedAhead = -1;
     PlaybackEngine m_engine{*this};
 };
