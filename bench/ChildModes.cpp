@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Kavardashka developers
 // SPDX-License-Identifier: MIT
 
-#include "Children.h"
+#include "ChildModes.h"
 
-#include "Artwork.h"
 #include "BenchApplication.h"
 #include "Placement.h"
 #include "Playback.h"
@@ -16,15 +15,12 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <memory>
 
-namespace Children {
+namespace ChildModes {
 
 namespace {
 
@@ -34,24 +30,27 @@ void printMoment(const char *key)
     std::printf("%s %lld\n", key, static_cast<long long>(Probes::nowNs()));
 }
 
-// The steps of app/main.cpp up to the event loop, so that the child starts as the program does.
-std::unique_ptr<frmMain> startLikeTheProgram()
+void printStep(Startup::Step step)
 {
-    Startup::identifyApplication();
-    const QByteArrayList missing = Artwork::missingReaders();
-    if (!missing.isEmpty())
-        qFatal("Qt has no reader for the built-in %s pictures", missing.first().constData());
-    printMoment("checked-ns");
-    auto window = std::make_unique<frmMain>();
-    printMoment("built-ns");
-    window->show();
-    printMoment("shown-ns");
-    return window;
+    switch (step) {
+    case Startup::Step::ApplicationBuilt:
+        printMoment("app-ns");
+        break;
+    case Startup::Step::ReadersChecked:
+        printMoment("checked-ns");
+        break;
+    case Startup::Step::WindowBuilt:
+        printMoment("built-ns");
+        break;
+    case Startup::Step::WindowShown:
+        printMoment("shown-ns");
+        break;
+    }
 }
 
 // A window of the player's size with nothing in it: what Qt costs before the program does
 // anything; with `text`, one label in the player's font, which is what Qt costs to show any text.
-std::unique_ptr<QWidget> startBare(bool text = false)
+std::unique_ptr<QWidget> startBare(bool text)
 {
     auto window = std::make_unique<QWidget>();
     window->setFixedSize(Placement::Main::kClient.pixels().size());
@@ -77,13 +76,13 @@ bool isInside(QObject *object, const QWidget *window)
     return false;
 }
 
-// Prints the moment the first outermost dispatch that painted the window has finished.
-int firstPaint(BenchApplication &app, const std::function<QWidget *()> &start)
+// Runs the event loop until the first outermost dispatch that painted the shown `window` has
+// finished, and prints that moment. Qt paints on the first expose, from the event loop.
+int firstPaint(BenchApplication &app, const QWidget &window)
 {
     bool painted = false;
-    QWidget *window = nullptr;
     app.setEventHook([&](QObject *receiver, QEvent *event) {
-        if (event->type() == QEvent::Paint && window && isInside(receiver, window))
+        if (event->type() == QEvent::Paint && isInside(receiver, &window))
             painted = true;
     });
     app.setDispatchHook([&](QObject *, QEvent::Type, std::int64_t, std::int64_t end) {
@@ -94,8 +93,6 @@ int firstPaint(BenchApplication &app, const std::function<QWidget *()> &start)
         app.clearHooks();
         QCoreApplication::exit(0);
     });
-    // Qt paints on the first expose, from the event loop, so `window` is known by then.
-    window = start();
     return QCoreApplication::exec();
 }
 
@@ -112,6 +109,45 @@ int ticksFromEnvironment()
     return ok && ticks > 0 ? ticks : PlaybackEngine::kTotalTicks;
 }
 
+// The player, started as users start it, then measured in place of its event loop.
+int runPlayer(int &argc, char **argv, const QString &mode)
+{
+    BenchApplication *app = nullptr;
+    Startup::Hooks hooks;
+    hooks.makeApplication = [&app](int &count, char **values) -> std::unique_ptr<QApplication> {
+        auto made = std::make_unique<BenchApplication>(count, values);
+        app = made.get();
+        return made;
+    };
+    hooks.stepDone = printStep;
+    const int ticks = ticksFromEnvironment();
+    hooks.runWindow = [&](frmMain &window) {
+        if (mode == kStartupPlayer)
+            return firstPaint(*app, window);
+        if (mode == kScreenPlayer)
+            return ScreenLatency::playWatched(window, ticks);
+        const PlaybackRecord record = Playback::runPlayer(*app, window, ticks);
+        printPeak(record.cpuSeconds);
+        return 0;
+    };
+    return Startup::run(argc, argv, hooks);
+}
+
+// Qt's floor beside the player: a bare window, with or without a label.
+int runBare(int &argc, char **argv, const QString &mode)
+{
+    BenchApplication app(argc, argv);
+    printMoment("app-ns");
+    const bool text = mode == kStartupText || mode == kMemoryText;
+    const std::unique_ptr<QWidget> window = startBare(text);
+    if (mode == kStartupBare || mode == kStartupText)
+        return firstPaint(app, *window);
+    Playback::showAndSettle(*window);
+    const PlaybackRecord record = Playback::runBareTimer(app, ticksFromEnvironment());
+    printPeak(record.cpuSeconds);
+    return 0;
+}
+
 } // namespace
 
 int runIfChild(int &argc, char **argv)
@@ -120,74 +156,12 @@ int runIfChild(int &argc, char **argv)
     if (mode.isEmpty())
         return -1;
     printMoment("main-ns");
-
-    BenchApplication app(argc, argv);
-    printMoment("app-ns");
-    if (mode == kStartupPlayer) {
-        std::unique_ptr<frmMain> window;
-        return firstPaint(app, [&] {
-            window = startLikeTheProgram();
-            return window.get();
-        });
-    }
-    if (mode == kStartupBare) {
-        std::unique_ptr<QWidget> window;
-        return firstPaint(app, [&] {
-            window = startBare();
-            return window.get();
-        });
-    }
-    if (mode == kStartupText) {
-        std::unique_ptr<QWidget> window;
-        return firstPaint(app, [&] {
-            window = startBare(true);
-            return window.get();
-        });
-    }
-    if (mode == kMemoryPlayer) {
-        // Playback::runPlayer builds its own window the way the program does.
-        Startup::identifyApplication();
-        if (!Artwork::missingReaders().isEmpty())
-            return 1;
-        const PlaybackRecord record = Playback::runPlayer(app, ticksFromEnvironment());
-        printPeak(record.cpuSeconds);
-        return 0;
-    }
-    if (mode == kMemoryBare || mode == kMemoryText) {
-        std::unique_ptr<QWidget> window = startBare(mode == kMemoryText);
-        Playback::showAndSettle(*window);
-        const PlaybackRecord record = Playback::runBareTimer(app, ticksFromEnvironment());
-        printPeak(record.cpuSeconds);
-        return 0;
-    }
-    if (mode == ScreenLatency::kChildMode)
-        return ScreenLatency::childMain(ticksFromEnvironment());
+    if (mode == kStartupPlayer || mode == kMemoryPlayer || mode == kScreenPlayer)
+        return runPlayer(argc, argv, mode);
+    if (mode == kStartupBare || mode == kStartupText || mode == kMemoryBare || mode == kMemoryText)
+        return runBare(argc, argv, mode);
     std::fprintf(stderr, "unknown %s=%s\n", kModeVariable, qPrintable(mode));
     return 2;
 }
 
-QMap<QString, double> run(const QString &mode, int ticks)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(kModeVariable), mode);
-    environment.insert(QLatin1String(kTicksVariable), QString::number(ticks));
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-
-    QMap<QString, double> figures;
-    const std::int64_t spawn = Probes::nowNs();
-    process.start(QCoreApplication::applicationFilePath(), {});
-    if (!process.waitForFinished(60'000) || process.exitCode() != 0)
-        return figures;
-    figures.insert(QStringLiteral("spawn-ns"), static_cast<double>(spawn));
-    const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
-    for (const QByteArray &line : lines) {
-        const QList<QByteArray> parts = line.trimmed().split(' ');
-        if (parts.size() == 2)
-            figures.insert(QString::fromLatin1(parts[0]), parts[1].toDouble());
-    }
-    return figures;
-}
-
-} // namespace Children
+} // namespace ChildModes

@@ -3,9 +3,12 @@
 
 // Prints how the player does against the floor that Qt itself sets, side by side in one run:
 // tick timing at rest and with every core busy, start-up, peak memory, CPU, wake-ups while
-// idle and the work of one tick. It prints figures only and never fails on a time.
+// idle, the work of one tick and the time a tick takes to reach the screen. It prints figures
+// only and never fails on a time.
 #include "BenchApplication.h"
-#include "Children.h"
+#include "BenchLines.h"
+#include "ChildModes.h"
+#include "ChildRun.h"
 #include "CpuLoad.h"
 #include "PictureBox.h"
 #include "Placement.h"
@@ -14,6 +17,7 @@
 #include "PlayerDriver.h"
 #include "ScreenLatency.h"
 #include "Stats.h"
+#include "TablePrinter.h"
 #include "frmMain.h"
 
 #include <QFile>
@@ -87,6 +91,18 @@ QString cpuModel()
     return QStringLiteral("unknown CPU");
 }
 
+QString fixed(double value, int decimals)
+{
+    return TablePrinter::number(value, decimals);
+}
+
+// Median, p99 and maximum with `decimals` places, and how many values there were.
+QStringList spread(const std::vector<double> &values, int decimals)
+{
+    return {fixed(Stats::median(values), decimals), fixed(Stats::percentile(values, 99), decimals),
+            fixed(Stats::maximum(values), decimals), QString::number(values.size())};
+}
+
 std::vector<double> pooled(const std::vector<PlaybackRecord> &runs,
                            std::vector<double> (PlaybackRecord::*of)() const)
 {
@@ -98,7 +114,7 @@ std::vector<double> pooled(const std::vector<PlaybackRecord> &runs,
     return all;
 }
 
-void printTiming(const char *label, const std::vector<PlaybackRecord> &runs, int ticks)
+QStringList timingCells(const std::vector<PlaybackRecord> &runs, int ticks)
 {
     std::vector<double> wall;
     int lost = 0;
@@ -110,13 +126,14 @@ void printTiming(const char *label, const std::vector<PlaybackRecord> &runs, int
     }
     const std::vector<double> late = pooled(runs, &PlaybackRecord::latenessMs);
     const double ideal = ticks * PlaybackEngine::kTickIntervalMs / 1000.0;
-    std::printf("  %-32s %9.4f s  %+8.2f ms %+8.2f ms  %7.3f %7.3f %7.3f  %4d", label,
-                Stats::median(wall), (Stats::median(wall) - ideal) * 1000.0,
-                (Stats::maximum(wall) - ideal) * 1000.0, Stats::median(late),
-                Stats::percentile(late, 99), Stats::maximum(late), lost);
-    if (missing > 0)
-        std::printf("  (%d ticks never came)", missing);
-    std::printf("\n");
+    return {fixed(Stats::median(wall), 4),
+            TablePrinter::signedNumber((Stats::median(wall) - ideal) * 1000.0, 2),
+            TablePrinter::signedNumber((Stats::maximum(wall) - ideal) * 1000.0, 2),
+            fixed(Stats::median(late), 3),
+            fixed(Stats::percentile(late, 99), 3),
+            fixed(Stats::maximum(late), 3),
+            QString::number(lost),
+            QString::number(missing)};
 }
 
 void tickTiming(BenchApplication &app, const Options &options,
@@ -128,18 +145,12 @@ void tickTiming(BenchApplication &app, const Options &options,
     std::printf(
         "   %d run(s) of each, alternating; lateness against the 20 ms grid from Play, pooled\n",
         options.playbacks);
-    std::printf("  %-32s %11s  %11s %11s  %7s %7s %7s  %4s\n", "", "Play->last", "vs ideal",
-                "worst run", "late50", "late99", "max", "lost");
-    std::printf("  %-32s %11s  %11s %11s  %7s %7s %7s  %4s\n", "", "(median)", "", "vs ideal", "ms",
-                "ms", "ms", "");
 
     for (int run = 0; run < options.playbacks; ++run) {
-        playerAtRest.push_back(Playback::runPlayer(app, options.ticks));
+        frmMain window;
+        playerAtRest.push_back(Playback::runPlayer(app, window, options.ticks));
         bareAtRest.push_back(Playback::runBareTimer(app, options.ticks));
     }
-    printTiming("player, at rest", playerAtRest, options.ticks);
-    printTiming("bare QTimer, at rest", bareAtRest, options.ticks);
-
     std::vector<PlaybackRecord> playerBusy;
     std::vector<PlaybackRecord> bareBusy;
     int threads = 0;
@@ -148,13 +159,22 @@ void tickTiming(BenchApplication &app, const Options &options,
         threads = load.threads();
         Playback::spin(200);
         for (int run = 0; run < options.playbacks; ++run) {
-            playerBusy.push_back(Playback::runPlayer(app, options.ticks));
+            frmMain window;
+            playerBusy.push_back(Playback::runPlayer(app, window, options.ticks));
             bareBusy.push_back(Playback::runBareTimer(app, options.ticks));
         }
     }
-    const QByteArray busy = QByteArray::number(threads) + " spinning threads";
-    printTiming(("player, " + busy).constData(), playerBusy, options.ticks);
-    printTiming(("bare QTimer, " + busy).constData(), bareBusy, options.ticks);
+
+    TablePrinter table({QStringLiteral("Play->last\nmedian, s"), QStringLiteral("vs ideal\nms"),
+                        QStringLiteral("worst run\nvs ideal, ms"), QStringLiteral("late p50\nms"),
+                        QStringLiteral("late p99\nms"), QStringLiteral("late max\nms"),
+                        QStringLiteral("ticks\nlost"), QStringLiteral("never\ncame")});
+    const QString busy = QStringLiteral(", %1 spinning threads").arg(threads);
+    table.addRow(QStringLiteral("player, at rest"), timingCells(playerAtRest, options.ticks));
+    table.addRow(QStringLiteral("bare QTimer, at rest"), timingCells(bareAtRest, options.ticks));
+    table.addRow(QStringLiteral("player") + busy, timingCells(playerBusy, options.ticks));
+    table.addRow(QStringLiteral("bare QTimer") + busy, timingCells(bareBusy, options.ticks));
+    table.print();
 
     std::vector<double> paintLag;
     for (const PlaybackRecord &run : playerAtRest) {
@@ -165,68 +185,79 @@ void tickTiming(BenchApplication &app, const Options &options,
                 Stats::median(paintLag));
 }
 
+// The moments a start-up child prints after its own start, in order, and the step each ends.
+const QList<QPair<QByteArray, QString>> kStartupSteps
+    = {{"main-ns", QStringLiteral("exec,\nlibraries")},
+       {"app-ns", QStringLiteral("QApplication")},
+       {"checked-ns", QStringLiteral("reader\ncheck")},
+       {"built-ns", QStringLiteral("window\nbuilt")},
+       {"shown-ns", QStringLiteral("show()")},
+       {"first-paint-ns", QStringLiteral("to first\npaint")}};
+
 // Each step of a start-up, in ms: from the moment before the previous one to this one.
 struct StartupSteps
 {
     std::vector<double> total;
-    QMap<QString, std::vector<double>> steps;
+    QMap<QByteArray, std::vector<double>> steps;
 };
 
-void addStartup(StartupSteps &into, const QMap<QString, double> &figures)
+void addStartup(StartupSteps &into, const ChildRun &child)
 {
-    static const QStringList kOrder
-        = {QStringLiteral("spawn-ns"),      QStringLiteral("main-ns"),  QStringLiteral("app-ns"),
-           QStringLiteral("checked-ns"),    QStringLiteral("built-ns"), QStringLiteral("shown-ns"),
-           QStringLiteral("first-paint-ns")};
-    double previous = figures.value(kOrder.first());
-    for (const QString &key : kOrder.mid(1)) {
-        if (!figures.contains(key))
+    double previous = static_cast<double>(child.spawnNs());
+    for (const auto &[key, name] : kStartupSteps) {
+        if (!child.has(key))
             continue;
-        into.steps[key].push_back((figures.value(key) - previous) / 1e6);
-        previous = figures.value(key);
+        into.steps[key].push_back((child.number(key) - previous) / 1e6);
+        previous = child.number(key);
     }
-    into.total.push_back(
-        (figures.value(QStringLiteral("first-paint-ns")) - figures.value(kOrder.first())) / 1e6);
+    into.total.push_back((child.number("first-paint-ns") - static_cast<double>(child.spawnNs()))
+                         / 1e6);
 }
 
-void printStartup(const char *label, const StartupSteps &steps)
-{
-    std::printf("  %-28s median %8.2f ms  min %8.2f  max %8.2f  (%zu runs)\n", label,
-                Stats::median(steps.total), Stats::percentile(steps.total, 0),
-                Stats::maximum(steps.total), steps.total.size());
-    static const QList<QPair<QString, const char *>> kNames
-        = {{QStringLiteral("main-ns"), "exec, libraries"},
-           {QStringLiteral("app-ns"), "QApplication"},
-           {QStringLiteral("checked-ns"), "reader check"},
-           {QStringLiteral("built-ns"), "window built"},
-           {QStringLiteral("shown-ns"), "show()"},
-           {QStringLiteral("first-paint-ns"), "to first paint"}};
-    std::printf("  %-28s", "    of which (medians)");
-    for (const auto &[key, name] : kNames) {
-        if (steps.steps.contains(key))
-            std::printf(" %s %.2f,", name, Stats::median(steps.steps.value(key)));
-    }
-    std::printf("\n");
-}
-
-void startup(const Options &options)
+// Returns how many of its child runs gave no figures.
+int startup(const Options &options)
 {
     std::printf(
         "\n2. Start-up: process start to the end of the first paint, %d runs each, alternating\n",
         options.startups);
     const QStringList modes
-        = {Children::kStartupPlayer, Children::kStartupBare, Children::kStartupText};
+        = {ChildModes::kStartupPlayer, ChildModes::kStartupBare, ChildModes::kStartupText};
+    const QStringList labels
+        = {QStringLiteral("player (Startup::run)"), QStringLiteral("bare window, same size"),
+           QStringLiteral("bare window + one label")};
     QMap<QString, StartupSteps> steps;
+    int failed = 0;
     for (int run = 0; run < options.startups; ++run) {
         for (const QString &mode : modes) {
-            const QMap<QString, double> figures = Children::run(mode, 0);
-            if (figures.contains(QStringLiteral("first-paint-ns")))
-                addStartup(steps[mode], figures);
+            ChildRun child(mode, 0);
+            if (child.finish() && child.has("first-paint-ns"))
+                addStartup(steps[mode], child);
+            else
+                ++failed;
         }
     }
-    printStartup("player (as app/main.cpp)", steps[modes[0]]);
-    printStartup("bare window, same size", steps[modes[1]]);
-    printStartup("bare window + one label", steps[modes[2]]);
+
+    TablePrinter totals({QStringLiteral("median\nms"), QStringLiteral("min\nms"),
+                         QStringLiteral("max\nms"), QStringLiteral("runs")});
+    QStringList stepHeads;
+    for (const auto &[key, name] : kStartupSteps)
+        stepHeads << name;
+    TablePrinter parts(stepHeads);
+    for (qsizetype kind = 0; kind < modes.size(); ++kind) {
+        const StartupSteps &of = steps[modes[kind]];
+        totals.addRow(labels[kind],
+                      {fixed(Stats::median(of.total), 2), fixed(Stats::percentile(of.total, 0), 2),
+                       fixed(Stats::maximum(of.total), 2), QString::number(of.total.size())});
+        QStringList medians;
+        for (const auto &[key, name] : kStartupSteps)
+            medians << (of.steps.contains(key) ? fixed(Stats::median(of.steps.value(key)), 2)
+                                               : QString());
+        parts.addRow(labels[kind], medians);
+    }
+    totals.print();
+    std::printf("  of which, medians in ms:\n");
+    parts.print();
+
     const auto ratio = [&](const QString &floor) {
         const double of = Stats::median(steps[floor].total);
         return of > 0 ? Stats::median(steps[modes[0]].total) / of : 0.0;
@@ -234,46 +265,56 @@ void startup(const Options &options)
     std::printf("  ratio of medians: %.3f to the bare window (target at most 1.3), %.3f to the "
                 "window with a label\n",
                 ratio(modes[1]), ratio(modes[2]));
+    return failed;
 }
 
-void memory(const Options &options)
+// Returns how many of its child runs gave no figures.
+int memory(const Options &options)
 {
     std::printf("\n3. Peak resident memory (VmHWM) through a playback of %d ticks, %d runs each\n",
                 options.memoryTicks, options.memoryRuns);
     const QStringList modes
-        = {Children::kMemoryPlayer, Children::kMemoryBare, Children::kMemoryText};
+        = {ChildModes::kMemoryPlayer, ChildModes::kMemoryBare, ChildModes::kMemoryText};
     QMap<QString, std::vector<double>> peaks;
+    int failed = 0;
     for (int run = 0; run < options.memoryRuns; ++run) {
         for (const QString &mode : modes) {
-            const QMap<QString, double> figures = Children::run(mode, options.memoryTicks);
-            if (figures.contains(QStringLiteral("peak-kib")))
-                peaks[mode].push_back(figures.value(QStringLiteral("peak-kib")));
+            ChildRun child(mode, options.memoryTicks);
+            if (child.finish() && child.has("peak-kib"))
+                peaks[mode].push_back(child.number("peak-kib"));
+            else
+                ++failed;
         }
     }
     const double player = Stats::median(peaks[modes[0]]);
     const double bare = Stats::median(peaks[modes[1]]);
     const double text = Stats::median(peaks[modes[2]]);
-    std::printf("  %-34s median %8.0f KiB\n", "player, whole playback", player);
-    std::printf("  %-34s median %8.0f KiB\n", "bare window + bare timer", bare);
-    std::printf("  %-34s median %8.0f KiB\n", "bare window + one label + timer", text);
+    TablePrinter table({QStringLiteral("median\nKiB")});
+    table.addRow(QStringLiteral("player, whole playback"), {fixed(player, 0)});
+    table.addRow(QStringLiteral("bare window + bare timer"), {fixed(bare, 0)});
+    table.addRow(QStringLiteral("bare window + one label + timer"), {fixed(text, 0)});
+    table.print();
     std::printf("  player - bare: %+.2f MiB (target at most +8 MiB); player - window with a label: "
                 "%+.2f MiB\n",
                 (player - bare) / 1024.0, (player - text) / 1024.0);
+    return failed;
 }
 
-IdleRecord idleOf(BenchApplication &app, const Options &options)
+QStringList cpuCells(const std::vector<PlaybackRecord> &runs)
 {
-    return Playback::idleFor(app, options.idleMs);
+    std::vector<double> cpu;
+    std::vector<double> share;
+    for (const PlaybackRecord &run : runs) {
+        cpu.push_back(run.cpuSeconds * 1000.0);
+        share.push_back(run.cpuSeconds / run.wallSeconds() * 100.0);
+    }
+    return {fixed(Stats::median(cpu), 1), fixed(Stats::median(share), 2)};
 }
 
-void printIdle(const char *label, const IdleRecord &idle, int ms)
+QStringList idleCells(const IdleRecord &idle)
 {
-    if (idle.wakeUps < 0)
-        std::printf("  %-34s %4ld timer events, wake-ups not counted here, in %.1f s\n", label,
-                    idle.timerEvents, ms / 1000.0);
-    else
-        std::printf("  %-34s %4ld timer events, %4ld wake-ups in %.1f s\n", label, idle.timerEvents,
-                    idle.wakeUps, ms / 1000.0);
+    return {QString::number(idle.timerEvents),
+            idle.wakeUps < 0 ? QStringLiteral("not counted") : QString::number(idle.wakeUps)};
 }
 
 void cpu(BenchApplication &app, const Options &options, const std::vector<PlaybackRecord> &player,
@@ -281,23 +322,13 @@ void cpu(BenchApplication &app, const Options &options, const std::vector<Playba
 {
     std::printf("\n4. CPU over a playback (process CPU time / wall time, at rest) and wake-ups "
                 "while idle\n");
-    std::vector<double> playerCpu;
-    std::vector<double> playerShare;
-    std::vector<double> bareCpu;
-    std::vector<double> bareShare;
-    for (const PlaybackRecord &run : player) {
-        playerCpu.push_back(run.cpuSeconds * 1000.0);
-        playerShare.push_back(run.cpuSeconds / run.wallSeconds() * 100.0);
-    }
-    for (const PlaybackRecord &run : bare) {
-        bareCpu.push_back(run.cpuSeconds * 1000.0);
-        bareShare.push_back(run.cpuSeconds / run.wallSeconds() * 100.0);
-    }
-    std::printf("  %-28s median %8.1f ms CPU = %5.2f %% of one core (target at most 2 %%)\n",
-                "player, whole playback", Stats::median(playerCpu), Stats::median(playerShare));
-    std::printf("  %-28s median %8.1f ms CPU = %5.2f %% of one core\n", "bare QTimer",
-                Stats::median(bareCpu), Stats::median(bareShare));
+    TablePrinter load({QStringLiteral("CPU, median\nms"), QStringLiteral("of one core\n%")});
+    load.addRow(QStringLiteral("player, whole playback"), cpuCells(player));
+    load.addRow(QStringLiteral("bare QTimer"), cpuCells(bare));
+    load.print();
+    std::printf("  target: the player at most 2 %% of one core\n");
 
+    TablePrinter idle({QStringLiteral("timer\nevents"), QStringLiteral("wake-ups")});
     // The mouse lands on a button with each click; let Qt's tool-tip timer run out first.
     const int settleMs = options.smoke ? 50 : 1000;
     {
@@ -305,21 +336,27 @@ void cpu(BenchApplication &app, const Options &options, const std::vector<Playba
         window.setFixedSize(Placement::Main::kClient.pixels().size());
         Playback::showAndSettle(window);
         Playback::spin(settleMs);
-        printIdle("bare window", idleOf(app, options), options.idleMs);
+        idle.addRow(QStringLiteral("bare window"),
+                    idleCells(Playback::idleFor(app, options.idleMs)));
     }
     frmMain window;
     const PlayerDriver driver(window);
     Playback::showAndSettle(window);
     Playback::spin(settleMs);
-    printIdle("player, stopped before Play", idleOf(app, options), options.idleMs);
+    idle.addRow(QStringLiteral("player, stopped before Play"),
+                idleCells(Playback::idleFor(app, options.idleMs)));
     driver.click(driver.play());
     Playback::spin(200);
     driver.click(driver.pause());
     Playback::spin(settleMs);
-    printIdle("player, paused", idleOf(app, options), options.idleMs);
+    idle.addRow(QStringLiteral("player, paused"),
+                idleCells(Playback::idleFor(app, options.idleMs)));
     driver.click(driver.stop());
     Playback::spin(settleMs);
-    printIdle("player, stopped after Stop", idleOf(app, options), options.idleMs);
+    idle.addRow(QStringLiteral("player, stopped after Stop"),
+                idleCells(Playback::idleFor(app, options.idleMs)));
+    std::printf("  while idle for %.1f s:\n", options.idleMs / 1000.0);
+    idle.print();
 }
 
 void workPerTick(const std::vector<PlaybackRecord> &player, const std::vector<PlaybackRecord> &bare)
@@ -353,20 +390,19 @@ void workPerTick(const std::vector<PlaybackRecord> &player, const std::vector<Pl
     std::vector<double> floor;
     for (const PlaybackRecord &run : bare)
         floor.insert(floor.end(), run.workUs.begin(), run.workUs.end());
-    std::printf("  %-34s median %8.1f us  p99 %8.1f  max %8.1f  (%zu ticks)\n",
-                "player, every tick", Stats::median(all), Stats::percentile(all, 99),
-                Stats::maximum(all), all.size());
-    std::printf("  %-34s median %8.1f us  p99 %8.1f  max %8.1f  (%zu ticks)\n",
-                "player, frame-changing ticks", Stats::median(changing),
-                Stats::percentile(changing, 99), Stats::maximum(changing), changing.size());
-    std::printf("  %-34s median %8.1f us  p99 %8.1f  max %8.1f  (%zu ticks)\n",
-                "player, other ticks", Stats::median(plain), Stats::percentile(plain, 99),
-                Stats::maximum(plain), plain.size());
-    std::printf("  %-34s median %8.1f us on frame-changing ticks, %.1f us on others\n",
-                "  of which the timeout's handler", Stats::median(handlerChanging),
-                Stats::median(handlerPlain));
-    std::printf("  %-34s median %8.1f us  p99 %8.1f  max %8.1f\n", "bare QTimer (empty slot)",
-                Stats::median(floor), Stats::percentile(floor, 99), Stats::maximum(floor));
+
+    TablePrinter table({QStringLiteral("median\nus"), QStringLiteral("p99\nus"),
+                        QStringLiteral("max\nus"), QStringLiteral("ticks")});
+    table.addRow(QStringLiteral("player, every tick"), spread(all, 1));
+    table.addRow(QStringLiteral("player, frame-changing ticks"), spread(changing, 1));
+    table.addRow(QStringLiteral("player, other ticks"), spread(plain, 1));
+    table.addRow(QStringLiteral("  the timeout's handler alone, frame-changing"),
+                 spread(handlerChanging, 1));
+    table.addRow(QStringLiteral("  the timeout's handler alone, other ticks"),
+                 spread(handlerPlain, 1));
+    table.addRow(QStringLiteral("bare QTimer (empty slot)"), spread(floor, 1));
+    table.print();
+
     const auto unpainted = std::count(paintsPlain.begin(), paintsPlain.end(), 0.0);
     paintsPlain.erase(std::remove(paintsPlain.begin(), paintsPlain.end(), 0.0), paintsPlain.end());
     pixelsPlain.erase(std::remove(pixelsPlain.begin(), pixelsPlain.end(), 0.0), pixelsPlain.end());
@@ -375,13 +411,6 @@ void workPerTick(const std::vector<PlaybackRecord> &player, const std::vector<Pl
         " nothing, the rest median %.0f (max %.0f) in %.0f paint event(s)\n",
         Stats::median(pixelsChanging), unpainted, plain.size(), Stats::median(pixelsPlain),
         Stats::maximum(pixelsPlain), Stats::median(paintsPlain));
-}
-
-void printLatency(const char *label, const std::vector<double> &latencies)
-{
-    std::printf("  %-34s median %6.2f ms  p99 %6.2f  max %6.2f  (%zu ticks)\n", label,
-                Stats::median(latencies), Stats::percentile(latencies, 99),
-                Stats::maximum(latencies), latencies.size());
 }
 
 void screenLatency(const Options &options)
@@ -405,17 +434,20 @@ void screenLatency(const Options &options)
         changing.insert(changing.end(), runChanging.begin(), runChanging.end());
         plain.insert(plain.end(), runPlain.begin(), runPlain.end());
     }
-    printLatency("frame-changing ticks", changing);
-    printLatency("other ticks that changed pixels", plain);
-    std::printf("  %zu of %zu ticks reached it; the others left every pixel as it was\n",
-                changing.size() + plain.size(), ticks);
+    TablePrinter table({QStringLiteral("median\nms"), QStringLiteral("p99\nms"),
+                        QStringLiteral("max\nms"), QStringLiteral("ticks")});
+    table.addRow(QStringLiteral("frame-changing ticks"), spread(changing, 2));
+    table.addRow(QStringLiteral("other ticks that changed pixels"), spread(plain, 2));
+    table.print();
+    std::printf("  %zu of %zu %s; the others left every pixel as it was\n",
+                changing.size() + plain.size(), ticks, BenchLines::kOnScreen);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const int childExit = Children::runIfChild(argc, argv);
+    const int childExit = ChildModes::runIfChild(argc, argv);
     if (childExit >= 0)
         return childExit;
 
@@ -432,11 +464,16 @@ int main(int argc, char *argv[])
     std::vector<PlaybackRecord> player;
     std::vector<PlaybackRecord> bare;
     tickTiming(app, options, player, bare);
-    startup(options);
-    memory(options);
+    int failedChildren = startup(options);
+    failedChildren += memory(options);
     cpu(app, options, player, bare);
     workPerTick(player, bare);
     screenLatency(options);
+    // A child that fails leaves a figure out, so the run did not measure what it says.
+    if (failedChildren > 0)
+        std::printf("\n%d child run(s) gave no figures.\n", failedChildren);
+    else
+        std::printf("\n%s %s.\n", BenchLines::kDone, options.scale.constData());
     std::fflush(stdout);
-    return 0;
+    return failedChildren > 0 ? 1 : 0;
 }
