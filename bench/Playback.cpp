@@ -17,8 +17,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <memory>
-
 namespace {
 
 constexpr std::int64_t kTickNs = std::int64_t{PlaybackEngine::kTickIntervalMs} * 1'000'000;
@@ -34,13 +32,13 @@ double regionPixels(const QRegion &region)
     return pixels;
 }
 
-// Follows the event loop through a playback of `ticks` timeouts of `timer` and quits `loop`
-// once the last one (and, for a window, its repaint) has been handled.
-class Follower
+// Runs the event loop through a playback of `ticks` timeouts of `timer` and books the work of
+// each tick into `record`, until the last tick (and, for a window, its repaint) is handled.
+class PlaybackLoop
 {
 public:
-    Follower(BenchApplication &app, QTimer *timer, QWidget *window, int ticks,
-             PlaybackRecord &record)
+    PlaybackLoop(BenchApplication &app, QTimer *timer, QWidget *window, int ticks,
+                 PlaybackRecord &record)
         : m_app(app),
           m_timer(timer),
           m_window(window),
@@ -68,36 +66,25 @@ public:
                 if (current() < 0)
                     return;
                 m_record.workUs.back() += static_cast<double>(end - start) / 1000.0;
-                if (m_lastTickSeen && receiver == m_window && type == QEvent::UpdateRequest
-                    && m_record.lastPaintNs == 0) {
+                if (current() + 1 >= m_ticks && receiver == m_window
+                    && type == QEvent::UpdateRequest && m_record.lastPaintNs == 0) {
                     m_record.lastPaintNs = end;
                     m_loop.quit();
                 }
             });
     }
 
-    ~Follower() { m_app.clearHooks(); }
-    Follower(const Follower &) = delete;
-    Follower &operator=(const Follower &) = delete;
+    ~PlaybackLoop() { m_app.clearHooks(); }
+    PlaybackLoop(const PlaybackLoop &) = delete;
+    PlaybackLoop &operator=(const PlaybackLoop &) = delete;
 
-    // Called from the timer's filter, before the tick's handler runs.
-    void tickSeen(int tick, std::function<void()> afterLast)
+    // After the last tick's handler: a window gets the time to repaint, a bare timer none.
+    void lastTickHandled()
     {
-        if (tick != m_ticks)
-            return;
-        m_lastTickSeen = true;
-        // Queued, so it runs once the tick's own handler has.
-        QMetaObject::invokeMethod(
-            &m_loop,
-            [this, afterLast] {
-                if (afterLast)
-                    afterLast();
-                if (!m_window)
-                    m_loop.quit();
-                else
-                    QTimer::singleShot(kLastPaintTimeoutMs, &m_loop, &QEventLoop::quit);
-            },
-            Qt::QueuedConnection);
+        if (!m_window)
+            m_loop.quit();
+        else
+            QTimer::singleShot(kLastPaintTimeoutMs, &m_loop, &QEventLoop::quit);
     }
 
     void run()
@@ -107,6 +94,7 @@ public:
     }
 
 private:
+    // The tick whose work is being booked, counting from 0; -1 before the first.
     int current() const { return static_cast<int>(m_record.workUs.size()) - 1; }
 
     BenchApplication &m_app;
@@ -115,7 +103,6 @@ private:
     int m_ticks = 0;
     PlaybackRecord &m_record;
     QEventLoop m_loop;
-    bool m_lastTickSeen = false;
 };
 
 } // namespace
@@ -161,34 +148,36 @@ bool showAndSettle(QWidget &window)
     return exposed;
 }
 
-PlaybackRecord runPlayer(BenchApplication &app, int ticks)
+void pauseBeforeTheEnd(const PlayerDriver &driver, int ticks)
 {
-    auto window = std::make_unique<frmMain>();
-    if (!showAndSettle(*window))
+    if (ticks < PlaybackEngine::kTotalTicks)
+        driver.click(driver.pause());
+}
+
+PlaybackRecord runPlayer(BenchApplication &app, frmMain &window, int ticks)
+{
+    if (!showAndSettle(window))
         qFatal("the player window never came on screen");
-    const PlayerDriver driver(*window);
+    const PlayerDriver driver(window);
     QTimer *timer = driver.timer();
 
     PlaybackRecord record;
-    std::vector<int> framesBefore;
-    Follower follower(app, timer, window.get(), ticks, record);
-    const bool pauseAfter = ticks < PlaybackEngine::kTotalTicks;
-    frmMain *player = window.get();
-    TickRecorder recorder(timer, [&](int tick) {
-        framesBefore.push_back(player->engine().frame());
-        follower.tickSeen(
-            tick, pauseAfter ? std::function<void()>([&driver] { driver.click(driver.pause()); })
-                             : std::function<void()>());
+    PlaybackLoop loop(app, timer, &window, ticks, record);
+    TickRecorder recorder(timer, ticks, [&] {
+        pauseBeforeTheEnd(driver, ticks);
+        loop.lastTickHandled();
     });
+    std::vector<int> framesBefore;
+    recorder.setOnTick([&](int) { framesBefore.push_back(window.engine().frame()); });
 
     const double cpuStart = Probes::processCpuSeconds();
     record.playNs = Probes::nowNs();
     driver.click(driver.play());
-    follower.run();
+    loop.run();
     record.cpuSeconds = Probes::processCpuSeconds() - cpuStart;
     record.ticksNs = recorder.ticksNs();
 
-    framesBefore.push_back(window->engine().frame());
+    framesBefore.push_back(window.engine().frame());
     for (std::size_t tick = 0; tick + 1 < framesBefore.size(); ++tick)
         record.frameChanged.push_back(framesBefore[tick + 1] != framesBefore[tick]);
     return record;
@@ -201,14 +190,16 @@ PlaybackRecord runBareTimer(BenchApplication &app, int ticks)
     timer.setInterval(PlaybackEngine::kTickIntervalMs);
 
     PlaybackRecord record;
-    Follower follower(app, &timer, nullptr, ticks, record);
-    TickRecorder recorder(&timer,
-                          [&](int tick) { follower.tickSeen(tick, [&timer] { timer.stop(); }); });
+    PlaybackLoop loop(app, &timer, nullptr, ticks, record);
+    const TickRecorder recorder(&timer, ticks, [&] {
+        timer.stop();
+        loop.lastTickHandled();
+    });
 
     const double cpuStart = Probes::processCpuSeconds();
     record.playNs = Probes::nowNs();
     timer.start();
-    follower.run();
+    loop.run();
     record.cpuSeconds = Probes::processCpuSeconds() - cpuStart;
     record.ticksNs = recorder.ticksNs();
     record.frameChanged.assign(record.ticksNs.size(), false);

@@ -9,6 +9,7 @@
 #include <vector>
 
 class BenchApplication;
+class PlayerDriver;
 class QWidget;
 class frmMain;
 
@@ -36,15 +37,19 @@ struct PlaybackRecord
 struct IdleRecord
 {
     long timerEvents = 0; // timer events dispatched to anything but the benchmark's own
-    long wakeUps
-        = 0; // voluntary context switches, less the one that ends the interval; -1: unknown
+    // Voluntary context switches, less the one that ends the interval; -1: not counted.
+    long wakeUps = 0;
 };
 
 namespace Playback {
 
-// A fresh player window, shown; `ticks` of playback from a real click on Play (Pause after
-// them when that is before the end).
-PlaybackRecord runPlayer(BenchApplication &app, int ticks);
+// `ticks` of playback in a player window that has not played yet, shown here if it is not
+// already, from a real click on Play.
+PlaybackRecord runPlayer(BenchApplication &app, frmMain &window, int ticks);
+
+// Pauses the player after `ticks` ticks where that is before the end, where the engine stops
+// by itself.
+void pauseBeforeTheEnd(const PlayerDriver &driver, int ticks);
 
 // A bare 20 ms precise QTimer for `ticks` timeouts: the floor the toolkit sets.
 PlaybackRecord runBareTimer(BenchApplication &app, int ticks);

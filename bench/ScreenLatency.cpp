@@ -3,22 +3,18 @@
 
 #include "ScreenLatency.h"
 
-#include "Children.h"
+#include "ChildModes.h"
+#include "ChildRun.h"
 #include "FrameSchedule.h"
 #include "PictureBox.h"
 #include "Playback.h"
-#include "PlaybackEngine.h"
 #include "PlayerDriver.h"
 #include "ScreenWatch.h"
-#include "Startup.h"
 #include "TickRecorder.h"
 #include "frmMain.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTimer>
 
 #include <cstdio>
@@ -27,8 +23,8 @@ namespace ScreenLatency {
 
 namespace {
 
-// Not a measure of anything: only a child that hangs is waited for this long.
-constexpr int kChildTimeoutMs = 60'000;
+// Not a measure of anything: only a playback that hangs is waited for this long.
+constexpr int kPlaybackTimeoutMs = 60'000;
 // After the last tick the child stays up this long, so its last repaint is seen.
 constexpr int kTailMs = 200;
 
@@ -66,50 +62,24 @@ Record measure(int ticks)
         return record;
     }
 
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(Children::kModeVariable), kChildMode);
-    environment.insert(QLatin1String(Children::kTicksVariable), QString::number(ticks));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    // Every child prints its start-up moments first; the window's id comes after them.
+    ChildRun child(ChildModes::kScreenPlayer, ticks);
     bool named = false;
-    std::uint32_t window = 0;
-    while (!named) {
-        if (!child.canReadLine()) {
-            if (!child.waitForReadyRead(kChildTimeoutMs))
-                break;
-            continue;
-        }
-        const QList<QByteArray> parts = child.readLine().trimmed().split(' ');
-        if (parts.size() == 2 && parts[0] == "window")
-            window = parts[1].toUInt(&named);
-    }
+    const std::uint32_t window = child.waitFor("window").toUInt(&named);
     if (!named || !watch.watch(window)) {
         record.error = named ? watch.error() : QStringLiteral("the player never named its window");
-        child.kill();
-        child.waitForFinished();
         return record;
     }
-    child.write("go\n");
-    child.waitForBytesWritten();
-    if (!child.waitForFinished(kChildTimeoutMs) || child.exitCode() != 0)
+    child.send("go");
+    if (!child.finish())
         record.error = QStringLiteral("the player's process failed");
     record.reportsNs = watch.stop();
-
-    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> parts = line.trimmed().split(' ');
-        if (parts.size() == 2 && parts[0] == "tick-ns")
-            record.ticksNs.push_back(parts[1].toLongLong());
-    }
+    for (const QByteArray &tick : child.values("tick-ns"))
+        record.ticksNs.push_back(tick.toLongLong());
     return record;
 }
 
-int childMain(int ticks)
+int playWatched(frmMain &window, int ticks)
 {
-    Startup::identifyApplication();
-    frmMain window;
     if (!Playback::showAndSettle(window))
         return 1;
     const PlayerDriver driver(window);
@@ -120,20 +90,11 @@ int childMain(int ticks)
         return 1;
 
     QEventLoop loop;
-    TickRecorder recorder(driver.timer(), [&](int tick) {
-        if (tick != ticks)
-            return;
-        // Queued, so it runs once the tick's own handler has.
-        QMetaObject::invokeMethod(
-            &loop,
-            [&] {
-                if (ticks < PlaybackEngine::kTotalTicks)
-                    driver.click(driver.pause());
-                QTimer::singleShot(kTailMs, &loop, &QEventLoop::quit);
-            },
-            Qt::QueuedConnection);
+    const TickRecorder recorder(driver.timer(), ticks, [&] {
+        Playback::pauseBeforeTheEnd(driver, ticks);
+        QTimer::singleShot(kTailMs, &loop, &QEventLoop::quit);
     });
-    QTimer::singleShot(kChildTimeoutMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kPlaybackTimeoutMs, &loop, &QEventLoop::quit);
     driver.click(driver.play());
     loop.exec();
 

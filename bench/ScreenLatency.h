@@ -8,14 +8,12 @@
 #include <cstdint>
 #include <vector>
 
-class BenchApplication;
+class frmMain;
 
 // How long a tick takes to reach the screen: the player plays in a child process while this
 // one watches its window through the X server, so the figure ends where any other program
 // would see the new pixels, not where the timer's dispatch ends.
 namespace ScreenLatency {
-
-inline const QString kChildMode = QStringLiteral("screen-player");
 
 struct Record
 {
@@ -31,8 +29,8 @@ struct Record
 // Plays `ticks` ticks in a fresh player in a child process and watches its window.
 Record measure(int ticks);
 
-// The child's side: shows the player, names its window, waits for the go on stdin, plays and
-// prints each tick's moment.
-int childMain(int ticks);
+// The child's side, on the shown player: names its window, waits for the go on stdin, plays
+// `ticks` ticks and prints each tick's moment.
+int playWatched(frmMain &window, int ticks);
 
 } // namespace ScreenLatency

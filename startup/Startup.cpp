@@ -6,6 +6,8 @@
 #include "Artwork.h"
 #include "Identity.h"
 #include "Placement.h"
+#include "WindowWatch.h"
+#include "frmMain.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -90,7 +92,8 @@ bool displayRefused()
     return false;
 }
 
-QString failureLine()
+// What failed and how to choose another platform.
+QString failureText()
 {
     const QString choose = QStringLiteral("choose another platform with QT_QPA_PLATFORM=NAME "
                                           "(available: %1)")
@@ -102,10 +105,9 @@ QString failureLine()
         const QString what = display.isEmpty()
                                  ? QStringLiteral("no X display to open: DISPLAY is not set")
                                  : QStringLiteral("cannot open the X display \"%1\"").arg(display);
-        return QStringLiteral("kavardashka: %1; start it in a desktop session, or %2")
-            .arg(what, choose);
+        return QStringLiteral("%1; start it in a desktop session, or %2").arg(what, choose);
     }
-    return QStringLiteral("kavardashka: the Qt platform plugin \"%1\" cannot be loaded; %2")
+    return QStringLiteral("the Qt platform plugin \"%1\" cannot be loaded; %2")
         .arg(failedPlugin(), choose);
 }
 
@@ -114,9 +116,7 @@ void holdStartMessages(QtMsgType type, const QMessageLogContext &context, const 
     if (type == QtFatalMsg && QGuiApplication::platformName().isEmpty()) {
         // Qt is about to abort with half of itself built: say why in one line and leave at
         // once, without running destructors of a platform that never started.
-        const QByteArray line = failureLine().toLocal8Bit();
-        std::fprintf(stderr, "%s\n", line.constData());
-        std::fflush(stderr);
+        reportError(failureText());
         std::_Exit(EXIT_FAILURE);
     }
     g_held.push_back({type, QByteArray(context.category ? context.category : ""), text});
@@ -126,32 +126,9 @@ void holdStartMessages(QtMsgType type, const QMessageLogContext &context, const 
 // coordinates in 16 signed bits.
 constexpr int kLargestWindowSide = 32767;
 
-} // namespace
-
-std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
-{
-    for (int i = 0; i < argc; ++i)
-        g_arguments << QString::fromLocal8Bit(argv[i]);
-    g_previousHandler = qInstallMessageHandler(holdStartMessages);
-    auto app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(g_previousHandler);
-    // The platform started, so what it said on the way is worth seeing after all.
-    for (const HeldMessage &held : g_held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
-        g_previousHandler(held.type, context, held.text);
-    }
-    g_held.clear();
-    return app;
-}
-
-void identifyApplication()
-{
-    QApplication::setApplicationName(QStringLiteral("kavardashka"));
-    QApplication::setApplicationVersion(QString::fromLatin1(Identity::kVersion));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(Identity::kAppId));
-    QApplication::setWindowIcon(Artwork::windowIcon());
-}
-
+// A QT_SCALE_FACTOR that no window could be shown at (not a number, or one that makes the
+// player window smaller than a pixel or larger than a window can be) is reported and dropped,
+// so the program starts at scale 1. Qt reads it as the application is built.
 void checkScaleFactor()
 {
     const char *const name = "QT_SCALE_FACTOR";
@@ -166,11 +143,87 @@ void checkScaleFactor()
     // Written so that nan fails it too.
     if (number && factor >= smallest && factor <= largest)
         return;
-    std::fprintf(stderr,
-                 "kavardashka: %s=%s cannot work (it takes a number from %.4g to %.4g); "
-                 "starting at scale 1\n",
-                 name, value.constData(), smallest, largest);
+    reportError(QString::asprintf(
+        "%s=%s cannot work (it takes a number from %.4g to %.4g); starting at scale 1", name,
+        value.constData(), smallest, largest));
     qunsetenv(name);
+}
+
+// Where Qt cannot reach a desktop (no X display, a platform plugin that will not load) it would
+// print a paragraph and abort; instead one line says what failed and how to choose another
+// platform, and the program ends with exit code 1.
+std::unique_ptr<QApplication> createApplication(int &argc, char **argv,
+                                                const decltype(Hooks::makeApplication) &make)
+{
+    for (int i = 0; i < argc; ++i)
+        g_arguments << QString::fromLocal8Bit(argv[i]);
+    g_previousHandler = qInstallMessageHandler(holdStartMessages);
+    std::unique_ptr<QApplication> app
+        = make ? make(argc, argv) : std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(g_previousHandler);
+    // The platform started, so what it said on the way is worth seeing after all.
+    for (const HeldMessage &held : g_held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        g_previousHandler(held.type, context, held.text);
+    }
+    g_held.clear();
+    return app;
+}
+
+// Without its image readers Qt would show a blank cartoon; refuse to start instead.
+bool readersPresent()
+{
+    const QByteArrayList missing = Artwork::missingReaders();
+    for (const QByteArray &format : missing)
+        reportError(QStringLiteral("Qt has no reader for the built-in %1 pictures")
+                        .arg(QString::fromLatin1(format)));
+    return missing.isEmpty();
+}
+
+} // namespace
+
+int run(int &argc, char **argv, const Hooks &hooks)
+{
+    const auto done = [&hooks](Step step) {
+        if (hooks.stepDone)
+            hooks.stepDone(step);
+    };
+    checkScaleFactor();
+    std::unique_ptr<QApplication> app = createApplication(argc, argv, hooks.makeApplication);
+    done(Step::ApplicationBuilt);
+    identifyApplication();
+    if (!readersPresent())
+        return EXIT_FAILURE;
+    done(Step::ReadersChecked);
+
+    int exitCode = EXIT_SUCCESS;
+    {
+        frmMain window;
+        done(Step::WindowBuilt);
+        window.show();
+        const WindowWatch watch(window);
+        done(Step::WindowShown);
+        exitCode = hooks.runWindow ? hooks.runWindow(window) : QApplication::exec();
+    }
+    // The window and all it owns are gone by now, while the application they need still stands.
+    app.reset();
+    return exitCode;
+}
+
+void identifyApplication()
+{
+    QApplication::setApplicationName(QString::fromLatin1(Identity::kProgramName));
+    QApplication::setApplicationVersion(QString::fromLatin1(Identity::kVersion));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(Identity::kAppId));
+    QApplication::setWindowIcon(Artwork::windowIcon());
+}
+
+void reportError(const QString &what)
+{
+    const QByteArray line
+        = QStringLiteral("%1: %2").arg(QLatin1String(Identity::kProgramName), what).toLocal8Bit();
+    std::fprintf(stderr, "%s\n", line.constData());
+    std::fflush(stderr);
 }
 
 } // namespace Startup

@@ -4,25 +4,46 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
 
+#include <functional>
 #include <memory>
 
-// What every start of the program does before it builds a window.
+class frmMain;
+
+// How the program starts, in one place: main() runs it as it is, and the benchmark's child
+// processes run it with hooks, so that what they measure is the start users get.
 namespace Startup {
 
-// Builds the application object. Where Qt cannot reach a desktop (no X display, a platform
-// plugin that will not load) it would print a paragraph and abort; instead this prints one line
-// saying what failed and how to choose another platform, and ends the program with exit code 1.
-std::unique_ptr<QApplication> createApplication(int &argc, char **argv);
+// The steps of a start, in their order, as run() reports them done.
+enum class Step {
+    ApplicationBuilt, // the application object, after the scale factor was checked
+    ReadersChecked, // the program named, its icon set, and Qt's image readers found
+    WindowBuilt,
+    WindowShown, // shown and watched, just before it is run
+};
+
+struct Hooks
+{
+    // Builds the application object; a plain QApplication when empty.
+    std::function<std::unique_ptr<QApplication>(int &argc, char **argv)> makeApplication;
+    // Told as each step is done.
+    std::function<void(Step)> stepDone;
+    // Runs the shown player in place of QApplication::exec() and returns the exit code.
+    std::function<int(frmMain &window)> runWindow;
+};
+
+// Starts the player and runs it until it ends; returns the program's exit code. A
+// QT_SCALE_FACTOR that no window could be shown at is reported and dropped; where Qt cannot
+// reach a desktop, or has no reader for the built-in pictures, one line says so and the exit
+// code is 1. The window is gone before the application object, and both before this returns.
+int run(int &argc, char **argv, const Hooks &hooks = {});
 
 // Names the program to Qt and to the desktop (so its windows match the menu entry and its
 // icon) and gives every window the television icon.
 void identifyApplication();
 
-// A QT_SCALE_FACTOR that no window could be shown at (not a number, or one that makes the
-// player window smaller than a pixel or larger than a window can be) is reported in one line
-// and dropped, so the program starts at scale 1. Qt reads it as the application starts, so
-// this comes before.
-void checkScaleFactor();
+// Prints one line on stderr, opened by the program's name, as every error line of the program is.
+void reportError(const QString &what);
 
 } // namespace Startup

@@ -3,17 +3,17 @@
 
 #include "WindowWatch.h"
 
+#include "Startup.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
-#include <cstdio>
 #include <cstdlib>
 
-#if __has_include(<xcb/xcb.h>)
+#ifdef KAVARDASHKA_X11
 #include <xcb/xcb.h>
-#define KAVARDASHKA_HAVE_XCB 1
 #endif
 
 WindowWatch::WindowWatch(QWidget &window)
@@ -56,7 +56,7 @@ bool WindowWatch::eventFilter(QObject *watched, QEvent *event)
 
 bool WindowWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-#ifdef KAVARDASHKA_HAVE_XCB
+#ifdef KAVARDASHKA_X11
     if (eventType != "xcb_generic_event_t" || !m_window)
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
@@ -80,7 +80,6 @@ void WindowWatch::end(const char *why)
     if (m_ended)
         return;
     m_ended = true;
-    std::fprintf(stderr, "kavardashka: %s; ending\n", why);
-    std::fflush(stderr);
+    Startup::reportError(QStringLiteral("%1; ending").arg(QLatin1String(why)));
     QCoreApplication::exit(EXIT_FAILURE);
 }
