@@ -66,7 +66,8 @@ private slots:
     void linkPressesOpenTheirTargets();
     void pictureActionOpensTheMenu();
     void okPressClosesTheDialog();
-    void timeAndProgressAreReadNotAnnounced();
+    void timeAndProgressAreReadOnDemand();
+    void nothingIsToldPerTick();
 
 private:
     QAccessibleInterface *accessible(const QString &window, const QString &name);
@@ -91,7 +92,6 @@ void TestAccessibility::init()
 void TestAccessibility::cleanup()
 {
     QAccessible::installUpdateHandler(nullptr);
-    QAccessible::setActive(false);
     g_events.clear();
     m_gate.reset();
     m_driver.reset();
@@ -305,37 +305,17 @@ void TestAccessibility::okPressClosesTheDialog()
     QTRY_VERIFY_WITH_TIMEOUT(m_driver->dialogs().isEmpty(), 2000);
 }
 
-void TestAccessibility::timeAndProgressAreReadNotAnnounced()
+void TestAccessibility::timeAndProgressAreReadOnDemand()
 {
     QAccessibleInterface *label = accessible(QStringLiteral("main"), QStringLiteral("lblLength"));
     QAccessibleInterface *bar = accessible(QStringLiteral("main"), QStringLiteral("shpProgress"));
-    QVERIFY(label && bar);
-    QVERIFY(label->textInterface());
-    QVERIFY(bar->valueInterface());
+    QVERIFY(label && label->textInterface());
+    QVERIFY(bar && bar->valueInterface());
 
-    // Qt tells a screen reader of changes only while one listens: under on-atspi it does, once
-    // it has found the bus.
-    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
-        QSKIP("no screen reader listens here; the suite runs again under on-atspi");
-    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
-    QAccessible::installUpdateHandler(recordEvent);
-    QAccessible::setActive(true);
     m_driver->click(m_driver->control(QStringLiteral("imgPlay")));
     for (int tick = 0; tick < 60; ++tick)
         QVERIFY(m_gate->tick());
-
-    QList<QAccessible::Event> told;
-    for (const auto &[object, type] : std::as_const(g_events))
-        if (object == label->object() || object == bar->object())
-            told << type;
-    QCOMPARE(told, QList<QAccessible::Event>());
-    // The frames change places in the tree, which the reader is told of: so it was listening.
-    QVERIFY(std::any_of(g_events.cbegin(), g_events.cend(), [this](const auto &event) {
-        return event.first == m_driver->control(QStringLiteral("imgMult(1)"))
-               && event.second == QAccessible::ObjectShow;
-    }));
-
-    // Read on demand, they are up to date: tick 60 is 00:03 and 60 × 3350 / 459 twips.
+    // Tick 60 is 00:03, and 60 × 3350 / 459 twips of the bar; the label's name stays.
     QCOMPARE(label->text(QAccessible::Value), QStringLiteral("00:03/00:23"));
     QCOMPARE(label->textInterface()->text(0, -1), QStringLiteral("00:03/00:23"));
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Прошло времени / Всего времени"));
@@ -343,12 +323,39 @@ void TestAccessibility::timeAndProgressAreReadNotAnnounced()
     QCOMPARE(bar->valueInterface()->maximumValue().toDouble(), 3350.0);
     QCOMPARE(bar->text(QAccessible::Value), QStringLiteral("13 %"));
 
-    // Stopped, the shape hides, and the bar still reads, at nought.
+    // Stopped, the shape hides, and the bar is still there, at nought.
     accessible(QStringLiteral("main"), QStringLiteral("imgStop"))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(!bar->state().invisible);
     QCOMPARE(bar->valueInterface()->currentValue().toDouble(), 0.0);
+}
+
+void TestAccessibility::nothingIsToldPerTick()
+{
+    // Qt tells a screen reader of changes only while one listens: under on-atspi it does, once
+    // it has found the bus.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        QSKIP("no screen reader listens here; the suite runs again under on-atspi");
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    QObject *label = m_driver->control(QStringLiteral("lblLength"));
+    QObject *bar = m_driver->control(QStringLiteral("shpProgress"));
+
+    QAccessible::installUpdateHandler(recordEvent);
+    m_driver->click(m_driver->control(QStringLiteral("imgPlay")));
+    for (int tick = 0; tick < 60; ++tick)
+        QVERIFY(m_gate->tick());
+
+    QList<QAccessible::Event> told;
+    for (const auto &[object, type] : std::as_const(g_events))
+        if (object == label || object == bar)
+            told << type;
+    QCOMPARE(told, QList<QAccessible::Event>());
+    // The frames change places in the tree, which the reader is told of: so it was listening.
+    QObject *secondFrame = m_driver->control(QStringLiteral("imgMult(1)"));
+    QVERIFY(std::any_of(g_events.cbegin(), g_events.cend(), [secondFrame](const auto &event) {
+        return event.first == secondFrame && event.second == QAccessible::ObjectShow;
+    }));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -84,6 +84,63 @@ def text_of(node):
     return node.queryText().getText(0, -1)
 
 
+def top_level(app, role):
+    for index in range(app.childCount):
+        child = app.getChildAtIndex(index)
+        if child is not None and child.getRole() == role:
+            return child
+    return None
+
+
+def read_about(app, pictures, events):
+    """The About dialog, opened as a screen reader user would: the menu action of the picture on
+    show, then the menu's item."""
+    if not check(len(pictures) == 1 and action_index(pictures[0], "ShowMenu") >= 0,
+                 "the picture on show has a ShowMenu action"):
+        return
+    pictures[0].queryAction().doAction(action_index(pictures[0], "ShowMenu"))
+    menu_item = None
+
+    # A popup is no child of the application's: a screen reader meets it as it comes on.
+    def menu_shown():
+        nonlocal menu_item
+        for kind, role, _, source in events:
+            if kind == "object:state-changed:showing" and role == pyatspi.ROLE_POPUP_MENU:
+                items = [source.getChildAtIndex(index) for index in range(source.childCount)]
+                menu_item = next((item for item in items if item.name == "О Мульте"), None)
+        return menu_item is not None
+
+    if not check(pump(5, menu_shown), "ShowMenu on the picture opens its menu with «О Мульте»"):
+        return
+    menu_item.queryAction().doAction(action_index(menu_item, "Press"))
+    dialog = None
+
+    def dialog_shown():
+        nonlocal dialog
+        dialog = top_level(app, pyatspi.ROLE_DIALOG)
+        return dialog is not None
+
+    if not check(pump(5, dialog_shown), "the menu's item opens a dialog"):
+        return
+    check(dialog.name == 'О мульте "Кавардашка"', f"the dialog is named by its caption ({dialog.name})")
+    nodes = list(walk(dialog))
+    faces = sorted((node.getRoleName(), node.name) for node in nodes[1:])
+    links = [name for role, name in faces if role == "link"]
+    check(len(links) == 2 and links[1].startswith("http://") and "@" in links[0],
+          f"the site and the mail address are links named by their text ({links})")
+    check(("image", "Телевизор") in faces, "the television is an image")
+    texts = [name for role, name in faces if role == "label"]
+    check(len(texts) == 2 and any(name.startswith("Название мульта: ") for name in texts)
+          and any(name.startswith("Описание мульта: ") for name in texts),
+          "the title and description are labels")
+    ok = [node for node in nodes if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "OK"]
+    if not check(len(ok) == 1, "OK is a push button"):
+        return
+    check(ok[0].getState().contains(pyatspi.STATE_IS_DEFAULT), "OK is the default button")
+    ok[0].queryAction().doAction(action_index(ok[0], "Press"))
+    check(pump(5, lambda: top_level(app, pyatspi.ROLE_DIALOG) is None), "Press on OK closes it")
+
+
 def main():
     program = subprocess.Popen([sys.argv[1]])
     events = []
@@ -119,7 +176,11 @@ def main():
               f"the bar reads 15 of 3350 twips ({value.currentValue} of {value.maximumValue})")
 
         def record(event):
-            events.append((event.type, event.source.getRole(), event.source.name))
+            try:
+                events.append((event.type, event.source.getRole(), event.source.name,
+                               event.source))
+            except GLib.Error:
+                pass  # gone before it could be read: a closing dialog's controls
 
         pyatspi.Registry.registerEventListener(record, "object:property-change",
                                                "object:state-changed:showing",
@@ -134,9 +195,9 @@ def main():
         # Frame 1 comes on at tick 50, a second in: the tree tells of that, so we were heard.
         check(pump(5, lambda: any(kind.startswith("object:state-changed:showing")
                                   and role == pyatspi.ROLE_IMAGE and name == "Кавардашка"
-                                  for kind, role, name in events)),
+                                  for kind, role, name, _ in events)),
               "the frame that comes on is told of")
-        told = [(kind, name) for kind, role, name in events
+        told = [(kind, name) for kind, role, name, _ in events
                 if role in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PROGRESS_BAR)]
         check(told == [], f"nothing is told of the label or the bar as they move ({len(told)} events: "
                           f"{told[:3]})")
@@ -148,6 +209,10 @@ def main():
         held = text_of(label)
         pump(0.5)
         check(text_of(label) == held, f"Press on Pause holds the cartoon at {held}")
+
+        # The frame on show now is another one, and only it takes the right click.
+        read_about(app, [node for node in walk(app) if node.getRole() == pyatspi.ROLE_IMAGE
+                         and node.getState().contains(pyatspi.STATE_SHOWING)], events)
     finally:
         program.terminate()
         try:
