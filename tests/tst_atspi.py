@@ -126,7 +126,8 @@ def read_about(app, pictures, events):
     nodes = list(walk(dialog))
     faces = sorted((node.getRoleName(), node.name) for node in nodes[1:])
     links = [name for role, name in faces if role == "link"]
-    check(len(links) == 2 and links[1].startswith("http://") and "@" in links[0],
+    check(len(links) == 2 and any(name.startswith("http://") for name in links)
+          and any("@" in name and "/" not in name for name in links),
           f"the site and the mail address are links named by their text ({links})")
     check(("image", "Телевизор") in faces, "the television is an image")
     texts = [name for role, name in faces if role == "label"]
