@@ -43,9 +43,10 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return nullptr;
     if (className == QLatin1String("frmMain"))
         return new QAccessibleWidget(widget, QAccessible::Window);
-    if (className == QLatin1String("PictureBox") || className == QLatin1String("ClickLabel"))
+    // Pictures and links made of a class of their own stay what their names say.
+    if (object->inherits("PictureBox") || object->inherits("ClickLabel"))
         return new AccessibleControl(widget);
-    if (className == QLatin1String("ProgressShape"))
+    if (object->inherits("ProgressShape"))
         return new AccessibleProgress(widget);
     if (className == QLatin1String("QLabel") && inPlayerWindows(*widget))
         return new AccessibleLabel(static_cast<QLabel *>(widget));
