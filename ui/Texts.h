@@ -28,6 +28,24 @@ inline const QString kPauseKeys
     = QStringLiteral("Клавиши: пробел, «Пауза», «Воспроизведение/пауза»");
 inline const QString kStopKeys = QStringLiteral("Клавиша «Стоп»");
 inline const QString kMenuKeys = QStringLiteral("Меню: клавиша контекстного меню или Shift+F10");
+// What a screen reader says of the player's controls beyond their captions and tips.
+inline const QString kPictureName = kTitle;
+inline QString pictureDescription(int number, int count)
+{
+    return QStringLiteral("кадр %1 из %2").arg(number).arg(count);
+}
+inline const QString kBannerName = kBannerTip;
+inline const QString kLengthName = kLengthTip;
+inline const QString kProgressName = QStringLiteral("Ход мульта");
+inline QString progressValue(int percent)
+{
+    return QStringLiteral("%1 %").arg(percent);
+}
+inline const QString kPressActionName = QStringLiteral("Нажать");
+inline const QString kPressButtonDescription = QStringLiteral("Нажимает кнопку");
+inline const QString kPressLinkDescription = QStringLiteral("Открывает ссылку");
+inline const QString kMenuActionName = QStringLiteral("Меню");
+inline const QString kMenuActionDescription = QStringLiteral("Открывает меню мульта");
 
 // The About dialog.
 inline const QString kAboutCaption = QStringLiteral("О мульте ") + kQuotedTitle;
@@ -38,5 +56,6 @@ inline const QString kAboutDescription = QStringLiteral(
 inline const QString kWWWTip = QStringLiteral("Щелкните по этой ссылке для открытия моего сайта");
 inline const QString kEMailTip = QStringLiteral("Щелкните по этой ссылке для отправки мне письма");
 inline const QString kOk = QStringLiteral("OK");
+inline const QString kTelevisionName = QStringLiteral("Телевизор");
 
 } // namespace Texts

@@ -3,6 +3,7 @@
 
 #include "frmAbout.h"
 
+#include "Accessibility.h"
 #include "Artwork.h"
 #include "AuthorLinks.h"
 #include "ClickLabel.h"
@@ -26,6 +27,8 @@ frmAbout::frmAbout(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
+    // Before anything that Qt would describe to a screen reader, since it keeps its first answer.
+    Accessibility::install();
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setWindowTitle(Texts::kAboutCaption);

@@ -3,6 +3,7 @@
 
 #include "frmMain.h"
 
+#include "Accessibility.h"
 #include "Artwork.h"
 #include "AuthorLinks.h"
 #include "OpenLink.h"
@@ -57,6 +58,8 @@ KeyCommand keyCommand(const QKeyEvent &event)
 frmMain::frmMain(QWidget *parent)
     : QWidget(parent)
 {
+    // Before anything that Qt would describe to a screen reader, since it keeps its first answer.
+    Accessibility::install();
     // Flags and size before the first show, so the window manager never offers to resize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -125,6 +128,9 @@ void frmMain::createControls()
     lblLength->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblLength->setFont(UiFont::font(UiFont::Weight::Regular));
     lblLength->setToolTip(Texts::kLengthTip);
+    // The time is the label's value, read on demand; a name that never changes keeps Qt from
+    // announcing every tick.
+    lblLength->setAccessibleName(Texts::kLengthName);
 
     tmrTimer = new QTimer(this);
     tmrTimer->setObjectName(QStringLiteral("tmrTimer"));

@@ -1,0 +1,362 @@
+// SPDX-FileCopyrightText: 2026 Kavardashka developers
+// SPDX-License-Identifier: MIT
+
+#include "AuthorLinks.h"
+#include "PlayerDriver.h"
+#include "Texts.h"
+#include "TickGate.h"
+#include "UrlCatcher.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+Q_DECLARE_METATYPE(QAccessible::Role)
+
+namespace {
+
+// What the screen reader was told while a test ran.
+QList<QPair<QObject *, QAccessible::Event>> g_events;
+
+void recordEvent(QAccessibleEvent *event)
+{
+    g_events.append({event->object(), event->type()});
+}
+
+// The states the table speaks of, by name; the rest must be clear.
+QStringList statesOf(QAccessibleInterface *iface)
+{
+    const QAccessible::State state = iface->state();
+    QStringList set;
+    if (state.focusable)
+        set << QStringLiteral("focusable");
+    if (state.defaultButton)
+        set << QStringLiteral("default");
+    if (state.invisible)
+        set << QStringLiteral("invisible");
+    if (state.readOnly)
+        set << QStringLiteral("readOnly");
+    if (state.linked)
+        set << QStringLiteral("linked");
+    return set;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyControlReads_data();
+    void everyControlReads();
+    void transportPressesActAsTheMouse();
+    void linkPressesOpenTheirTargets_data();
+    void linkPressesOpenTheirTargets();
+    void pictureActionOpensTheMenu();
+    void okPressClosesTheDialog();
+    void timeAndProgressAreReadOnDemand();
+    void nothingIsToldPerTick();
+
+private:
+    QAccessibleInterface *accessible(const QString &window, const QString &name);
+    frmAbout *about();
+
+    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<PlayerDriver> m_driver;
+    std::unique_ptr<TickGate> m_gate;
+    UrlCatcher m_catcher;
+};
+
+void TestAccessibility::init()
+{
+    m_window = std::make_unique<frmMain>();
+    m_driver = std::make_unique<PlayerDriver>(*m_window);
+    m_gate = std::make_unique<TickGate>(m_driver->timer());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_catcher.clear();
+}
+
+void TestAccessibility::cleanup()
+{
+    QAccessible::installUpdateHandler(nullptr);
+    g_events.clear();
+    m_gate.reset();
+    m_driver.reset();
+    m_window.reset();
+}
+
+frmAbout *TestAccessibility::about()
+{
+    if (frmAbout *open = m_driver->about())
+        return open;
+    frmAbout *opened = m_driver->openAbout();
+    if (opened && !QTest::qWaitForWindowExposed(opened))
+        return nullptr;
+    return opened;
+}
+
+// A control by its window ("main" or "about") and its name; the window itself by its class.
+QAccessibleInterface *TestAccessibility::accessible(const QString &window, const QString &name)
+{
+    QWidget *top = m_window.get();
+    if (window == QLatin1String("about"))
+        top = about();
+    if (!top)
+        return nullptr;
+    QObject *object = top;
+    if (name != QLatin1String(top->metaObject()->className()))
+        object = top->findChild<QWidget *>(name);
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+void TestAccessibility::everyControlReads_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("states");
+
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString menu = QAccessibleActionInterface::showMenuAction();
+    const QString focus = QAccessibleActionInterface::setFocusAction();
+    const QString main = QStringLiteral("main");
+    const QString dialog = QStringLiteral("about");
+    const QString web = AuthorLinks::kWebAddress;
+
+    QTest::newRow("player window")
+        << main << "frmMain" << QAccessible::Window << QStringLiteral("Кавардашка")
+        << Texts::kMenuKeys << QString() << QStringList() << QStringList();
+    QTest::newRow("first frame, on show")
+        << main << "imgMult(0)" << QAccessible::Graphic << QStringLiteral("Кавардашка")
+        << QStringLiteral("кадр 1 из 41") << QString() << QStringList{menu} << QStringList();
+    QTest::newRow("last frame, hidden")
+        << main << "imgMult(40)" << QAccessible::Graphic << QStringLiteral("Кавардашка")
+        << QStringLiteral("кадр 41 из 41") << QString() << QStringList()
+        << QStringList{"invisible"};
+    QTest::newRow("banner") << main << "imgTralvik" << QAccessible::Link
+                            << QStringLiteral("Перейти на сайт создателя") << web << web
+                            << QStringList{press} << QStringList{"linked"};
+    // The shape is one pixel wide at rest, and the bar reads 0 %.
+    QTest::newRow("progress bar") << main << "shpProgress" << QAccessible::ProgressBar
+                                  << Texts::kProgressName << QString() << QStringLiteral("0 %")
+                                  << QStringList() << QStringList{"readOnly"};
+    QTest::newRow("Play") << main << "imgPlay" << QAccessible::Button << QStringLiteral("Играть")
+                          << Texts::kPlayKeys << QString() << QStringList{press} << QStringList();
+    QTest::newRow("Pause") << main << "imgPause" << QAccessible::Button << QStringLiteral("Пауза")
+                           << Texts::kPauseKeys << QString() << QStringList{press} << QStringList();
+    QTest::newRow("Stop") << main << "imgStop" << QAccessible::Button << QStringLiteral("Стоп")
+                          << Texts::kStopKeys << QString() << QStringList{press} << QStringList();
+    QTest::newRow("time label") << main << "lblLength" << QAccessible::StaticText
+                                << QStringLiteral("Прошло времени / Всего времени") << QString()
+                                << QStringLiteral("00:00/00:23") << QStringList() << QStringList();
+
+    QTest::newRow("About dialog") << dialog << "frmAbout" << QAccessible::Dialog
+                                  << Texts::kAboutCaption << QString() << QString() << QStringList()
+                                  << QStringList();
+    QTest::newRow("television") << dialog << "Image1" << QAccessible::Graphic
+                                << QStringLiteral("Телевизор") << QString() << QString()
+                                << QStringList() << QStringList();
+    QTest::newRow("title") << dialog << "lblTitle" << QAccessible::StaticText << Texts::kAboutTitle
+                           << QString() << Texts::kAboutTitle << QStringList() << QStringList();
+    QTest::newRow("description") << dialog << "lblDescription" << QAccessible::StaticText
+                                 << Texts::kAboutDescription << QString()
+                                 << Texts::kAboutDescription << QStringList() << QStringList();
+    QTest::newRow("site link") << dialog << "lblWWW" << QAccessible::Link << web << Texts::kWWWTip
+                               << web << QStringList{press} << QStringList{"linked"};
+    QTest::newRow("mail link") << dialog << "lblEMail" << QAccessible::Link
+                               << AuthorLinks::kEMailAddress << Texts::kEMailTip
+                               << AuthorLinks::mailTarget() << QStringList{press}
+                               << QStringList{"linked"};
+    QTest::newRow("OK") << dialog << "Command1" << QAccessible::Button << QStringLiteral("OK")
+                        << QString() << QString() << QStringList{press, focus}
+                        << QStringList{"focusable", "default"};
+}
+
+void TestAccessibility::everyControlReads()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QString, value);
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, states);
+
+    QAccessibleInterface *iface = accessible(window, control);
+    QVERIFY(iface);
+    QVERIFY(iface->isValid());
+    QCOMPARE(iface->role(), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    QCOMPARE(iface->text(QAccessible::Value), value);
+    QAccessibleActionInterface *action = iface->actionInterface();
+    QCOMPARE(action ? action->actionNames() : QStringList(), actions);
+    QCOMPARE(statesOf(iface), states);
+    // Reachable from its window, as a screen reader walks the tree.
+    QAccessibleInterface *parent = iface->parent();
+    QVERIFY(parent);
+    if (role != QAccessible::Window && role != QAccessible::Dialog)
+        QVERIFY(parent->indexOfChild(iface) >= 0);
+}
+
+void TestAccessibility::transportPressesActAsTheMouse()
+{
+    QWidget *focused = QApplication::focusWidget();
+    const auto press = [this](const char *name) {
+        accessible(QStringLiteral("main"), QLatin1String(name))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+    };
+    const PlaybackEngine &engine = m_window->engine();
+
+    press("imgPlay");
+    QVERIFY(engine.isRunning());
+    QVERIFY(m_driver->timer()->isActive());
+    for (int tick = 0; tick < 60; ++tick)
+        QVERIFY(m_gate->tick());
+    QCOMPARE(engine.frame(), 1);
+    QCOMPARE(m_driver->lengthLabel()->text(), QStringLiteral("00:03/00:23"));
+
+    press("imgPause");
+    QVERIFY(!engine.isRunning());
+    QCOMPARE(engine.frame(), 1);
+
+    press("imgPlay");
+    QVERIFY(engine.isRunning());
+    press("imgStop");
+    QVERIFY(!engine.isRunning());
+    QCOMPARE(engine.frame(), 0);
+    QVERIFY(m_driver->control(QStringLiteral("imgMult(0)"))->isVisible());
+    QVERIFY(!m_driver->control(QStringLiteral("imgMult(1)"))->isVisible());
+
+    // The buttons take no focus, pressed by the mouse or by a screen reader.
+    QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+void TestAccessibility::linkPressesOpenTheirTargets_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("banner") << "main"
+                            << "imgTralvik" << AuthorLinks::kWebAddress;
+    QTest::newRow("site link") << "about"
+                               << "lblWWW" << AuthorLinks::kWebAddress;
+    QTest::newRow("mail link") << "about"
+                               << "lblEMail" << AuthorLinks::mailTarget();
+}
+
+void TestAccessibility::linkPressesOpenTheirTargets()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, target);
+
+    m_driver->click(m_driver->control(QStringLiteral("imgPlay")));
+    QAccessibleInterface *link = accessible(window, control);
+    QVERIFY(link);
+    m_catcher.clear();
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
+    QCOMPARE(m_catcher.urls(), QStringList{target});
+    // What the screen reader reads as the link's value is where it goes.
+    QCOMPARE(link->text(QAccessible::Value), target);
+    QCOMPARE(m_catcher.windows().value(0).data(), static_cast<QWidget *>(link->object())->window());
+    // A link leaves the cartoon playing and the dialog open.
+    QVERIFY(m_driver->timer()->isActive());
+    if (window == QLatin1String("about"))
+        QVERIFY(m_driver->about() && m_driver->about()->isVisible());
+}
+
+void TestAccessibility::pictureActionOpensTheMenu()
+{
+    QAccessibleInterface *picture
+        = accessible(QStringLiteral("main"), QStringLiteral("imgMult(0)"));
+    QVERIFY(picture);
+    picture->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY_WITH_TIMEOUT(m_driver->menu()->isVisible(), 2000);
+    m_driver->menu()->hide();
+}
+
+void TestAccessibility::okPressClosesTheDialog()
+{
+    QAccessibleInterface *ok = accessible(QStringLiteral("about"), QStringLiteral("Command1"));
+    QVERIFY(ok);
+    ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY_WITH_TIMEOUT(m_driver->dialogs().isEmpty(), 2000);
+}
+
+void TestAccessibility::timeAndProgressAreReadOnDemand()
+{
+    QAccessibleInterface *label = accessible(QStringLiteral("main"), QStringLiteral("lblLength"));
+    QAccessibleInterface *bar = accessible(QStringLiteral("main"), QStringLiteral("shpProgress"));
+    QVERIFY(label && label->textInterface());
+    QVERIFY(bar && bar->valueInterface());
+
+    m_driver->click(m_driver->control(QStringLiteral("imgPlay")));
+    for (int tick = 0; tick < 60; ++tick)
+        QVERIFY(m_gate->tick());
+    // Tick 60 is 00:03, and 60 × 3350 / 459 twips of the bar; the label's name stays.
+    QCOMPARE(label->text(QAccessible::Value), QStringLiteral("00:03/00:23"));
+    QCOMPARE(label->textInterface()->text(0, -1), QStringLiteral("00:03/00:23"));
+    QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Прошло времени / Всего времени"));
+    QVERIFY(qAbs(bar->valueInterface()->currentValue().toDouble() - 60 * 3350 / 459.0) < 0.01);
+    QCOMPARE(bar->valueInterface()->maximumValue().toDouble(), 3350.0);
+    QCOMPARE(bar->text(QAccessible::Value), QStringLiteral("13 %"));
+
+    // Stopped, the shape hides, and the bar is still there, at nought.
+    accessible(QStringLiteral("main"), QStringLiteral("imgStop"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!bar->state().invisible);
+    QCOMPARE(bar->valueInterface()->currentValue().toDouble(), 0.0);
+}
+
+void TestAccessibility::nothingIsToldPerTick()
+{
+    // Qt tells a screen reader of changes only while one listens: under on-atspi it does, once
+    // it has found the bus.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        QSKIP("no screen reader listens here; the suite runs again under on-atspi");
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    QObject *label = m_driver->control(QStringLiteral("lblLength"));
+    QObject *bar = m_driver->control(QStringLiteral("shpProgress"));
+
+    QAccessible::installUpdateHandler(recordEvent);
+    m_driver->click(m_driver->control(QStringLiteral("imgPlay")));
+    for (int tick = 0; tick < 60; ++tick)
+        QVERIFY(m_gate->tick());
+
+    QList<QAccessible::Event> told;
+    for (const auto &[object, type] : std::as_const(g_events))
+        if (object == label || object == bar)
+            told << type;
+    QCOMPARE(told, QList<QAccessible::Event>());
+    // The frames change places in the tree, which the reader is told of: so it was listening.
+    QObject *secondFrame = m_driver->control(QStringLiteral("imgMult(1)"));
+    QVERIFY(std::any_of(g_events.cbegin(), g_events.cend(), [secondFrame](const auto &event) {
+        return event.first == secondFrame && event.second == QAccessible::ObjectShow;
+    }));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
