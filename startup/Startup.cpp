@@ -6,6 +6,7 @@
 #include "Artwork.h"
 #include "Identity.h"
 #include "Placement.h"
+#include "ToolTipCursor.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -150,6 +151,7 @@ void identifyApplication()
     QApplication::setApplicationVersion(QString::fromLatin1(Identity::kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(Identity::kAppId));
     QApplication::setWindowIcon(Artwork::windowIcon());
+    ToolTipCursor::install();
 }
 
 void checkScaleFactor()
