@@ -11,6 +11,7 @@
 #include "ProgressShape.h"
 #include "Texts.h"
 #include "UiFont.h"
+#include "WaylandActivation.h"
 #include "frmAbout.h"
 
 #include <QKeyEvent>
@@ -254,6 +255,7 @@ void frmMain::miAbout_Click()
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
+    WaylandActivation::mapAgainWhereNotActivated(m_about);
 }
 
 void frmMain::imgTralvik_Click()
