@@ -7,6 +7,7 @@
 #include "Identity.h"
 #include "Placement.h"
 #include "ToolTipCursor.h"
+#include "WaylandStart.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -133,11 +134,16 @@ std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
 {
     for (int i = 0; i < argc; ++i)
         g_arguments << QString::fromLocal8Bit(argv[i]);
+    const QByteArray preferred = WaylandStart::preferPlatform();
     g_previousHandler = qInstallMessageHandler(holdStartMessages);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(g_previousHandler);
-    // The platform started, so what it said on the way is worth seeing after all.
+    WaylandStart::started(preferred);
+    // The platform started, so what it said on the way is worth seeing after all, but for what
+    // a platform tried before it said.
     for (const HeldMessage &held : g_held) {
+        if (WaylandStart::fromPlatformThatFailed(held.category, held.text))
+            continue;
         const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
         g_previousHandler(held.type, context, held.text);
     }
