@@ -46,7 +46,7 @@ bool compositorActivates()
 #endif
 }
 
-void mapAgainWhereNotActivated(QWidget *window)
+void mapAgainWhereCannotActivate(QWidget *window)
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
         || compositorActivates() || !window->isVisible())

@@ -13,9 +13,9 @@ namespace WaylandActivation {
 // Whether the compositor the program runs under offers xdg_activation_v1; false off Wayland.
 bool compositorActivates();
 
-// For a window just asked to become active: where the compositor cannot be asked (Wayland with no
-// xdg_activation_v1), the window is unmapped and mapped again, which every compositor shows and
-// focuses as a new window. Elsewhere nothing.
-void mapAgainWhereNotActivated(QWidget *window);
+// For a window to be brought back, before it is asked to become active: if it is open and the
+// compositor cannot be asked (Wayland with no xdg_activation_v1), it is unmapped and mapped
+// again, which every compositor shows and focuses as a new window. Elsewhere nothing.
+void mapAgainWhereCannotActivate(QWidget *window);
 
 } // namespace WaylandActivation

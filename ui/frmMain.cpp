@@ -242,6 +242,8 @@ void frmMain::imgMult_MouseUp(Qt::MouseButton button, QPointF position, PictureB
 
 void frmMain::miAbout_Click()
 {
+    if (m_about)
+        WaylandActivation::mapAgainWhereCannotActivate(m_about);
     if (!m_about)
         m_about = new frmAbout(this);
     // The same dialog comes back however it was left: minimised, taken off the screen, or
@@ -255,7 +257,6 @@ void frmMain::miAbout_Click()
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
-    WaylandActivation::mapAgainWhereNotActivated(m_about);
 }
 
 void frmMain::imgTralvik_Click()
