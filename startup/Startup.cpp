@@ -7,6 +7,7 @@
 #include "Identity.h"
 #include "Placement.h"
 #include "ToolTipCursor.h"
+#include "WaylandFrameSize.h"
 #include "WaylandStart.h"
 
 #include <QDir>
@@ -158,6 +159,7 @@ void identifyApplication()
     QGuiApplication::setDesktopFileName(QString::fromLatin1(Identity::kAppId));
     QApplication::setWindowIcon(Artwork::windowIcon());
     ToolTipCursor::install();
+    WaylandFrameSize::install();
 }
 
 void checkScaleFactor()

@@ -142,9 +142,6 @@ class WaylandClient(unittest.TestCase):
         about = self.openAbout()
         for name, window in (("main", self.main), ("About", about)):
             with self.subTest(window=name):
-                if self.compositor == "weston":
-                    self.skipTest("Qt 6.4 sends the client area's size before its own title bar "
-                                  "exists: see README, Wayland")
                 _, _, width, height = self.program.geometry(window)
                 for request in ("set_min_size", "set_max_size"):
                     sent = self.program.find("xdg_toplevel", request, True, window["toplevel"])
