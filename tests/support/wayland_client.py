@@ -140,11 +140,28 @@ class Program:
                 since = self.mark()
                 xdotool("mousemove", x * scale, y * scale)
                 local = self._pointer_at(window, since, 0.06)
-                if local:
+                if local and self._still_at(window, x, y, local):
                     return (x - local[0]) * scale, (y - local[1]) * scale
                 if time.monotonic() > end:
                     break
         raise AssertionError("the pointer never entered the window")
+
+    def _still_at(self, window, x, y, local):
+        """Whether the position came from this move and not a late event of the one before it:
+        a nudge must move it by as much."""
+        scale = self.output_scale()
+        since = self.mark()
+        xdotool("mousemove", (x + 3) * scale, (y + 3) * scale)
+        end = time.monotonic() + 0.5
+        nudged = False
+        while not nudged and time.monotonic() < end:
+            time.sleep(0.01)
+            nudged = any(m.interface == "wl_pointer" and m.name in ("enter", "motion")
+                         and abs(float(m.args[-2]) - local[0] - 3) < 1
+                         and abs(float(m.args[-1]) - local[1] - 3) < 1
+                         for m in self.find(since=since))
+        xdotool("mousemove", x * scale, y * scale)
+        return nudged
 
     def output_scale(self):
         return int(os.environ.get("KAVARDASHKA_SCALE", "1"))
