@@ -66,11 +66,13 @@ void started(const QByteArray &preferred)
 
 bool fromPlatformThatFailed(const QByteArray &category, const QString &text)
 {
-    if (onWayland())
-        return false;
+    const QString started = QGuiApplication::platformName();
+    // `Could not load the Qt platform plugin "xcb" in ...`
     if (category == "qt.qpa.plugin")
-        return text.contains(QLatin1String("\"wayland"));
-    return text.contains(QLatin1String("Failed to create wl_display"));
+        return !text.contains(QLatin1Char('"') + started + QLatin1Char('"'));
+    if (category == "qt.qpa.xcb")
+        return started != QLatin1String("xcb");
+    return !onWayland() && text.contains(QLatin1String("Failed to create wl_display"));
 }
 
 } // namespace WaylandStart

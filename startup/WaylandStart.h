@@ -23,7 +23,8 @@ QByteArray preferPlatform();
 void started(const QByteArray &preferred);
 
 // Whether a message that Qt gave while starting only tells of a platform that failed before the
-// one that started, such as Wayland where the session says Wayland and no compositor listens.
+// one that started: Wayland where the session says Wayland and no compositor listens, or an X
+// display that nobody serves before the compositor.
 bool fromPlatformThatFailed(const QByteArray &category, const QString &text);
 
 } // namespace WaylandStart

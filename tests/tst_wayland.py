@@ -181,15 +181,24 @@ class PlatformChoice(unittest.TestCase):
             found = subprocess.run(["xdotool", "search", "--pid", str(program.process.pid)],
                                    capture_output=True, timeout=10)
             return "xcb" if found.returncode == 0 and found.stdout.strip() else None
-        return wait_until("the window", shown)
+        platform = wait_until("the window", shown)
+        # Whatever Qt tried first, the start that worked says nothing.
+        time.sleep(0.3)
+        program.messages()
+        self.assertEqual(program.other_lines, [])
+        return platform
 
     def test_by_desktop(self):
-        cases = [("GNOME", None, "xcb"), ("ubuntu:GNOME", None, "xcb"), ("KDE", None, "wayland"),
-                 ("sway", None, "wayland"), ("GNOME", "wayland", "wayland"),
-                 ("KDE", "xcb", "xcb")]
-        for desktop, chosen, platform in cases:
-            with self.subTest(desktop=desktop, QT_QPA_PLATFORM=chosen):
-                env = {"XDG_CURRENT_DESKTOP": desktop, "QT_QPA_PLATFORM": chosen}
+        display = os.environ["DISPLAY"]
+        cases = [("GNOME", None, display, "xcb"), ("ubuntu:GNOME", None, display, "xcb"),
+                 ("KDE", None, display, "wayland"), ("sway", None, display, "wayland"),
+                 ("GNOME", "wayland", display, "wayland"), ("KDE", "xcb", display, "xcb"),
+                 # An X display that nobody serves: the compositor, then.
+                 ("GNOME", None, ":99", "wayland")]
+        for desktop, chosen, x_display, platform in cases:
+            with self.subTest(desktop=desktop, QT_QPA_PLATFORM=chosen, DISPLAY=x_display):
+                env = {"XDG_CURRENT_DESKTOP": desktop, "QT_QPA_PLATFORM": chosen,
+                       "DISPLAY": x_display}
                 self.assertEqual(self.started_on(env), platform)
 
 
