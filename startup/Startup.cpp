@@ -6,6 +6,9 @@
 #include "Artwork.h"
 #include "Identity.h"
 #include "Placement.h"
+#include "ToolTipCursor.h"
+#include "WaylandFrameSize.h"
+#include "WaylandStart.h"
 #include "WindowWatch.h"
 #include "frmMain.h"
 
@@ -157,12 +160,17 @@ std::unique_ptr<QApplication> createApplication(int &argc, char **argv,
 {
     for (int i = 0; i < argc; ++i)
         g_arguments << QString::fromLocal8Bit(argv[i]);
+    const QByteArray preferred = WaylandStart::preferPlatform();
     g_previousHandler = qInstallMessageHandler(holdStartMessages);
     std::unique_ptr<QApplication> app
         = make ? make(argc, argv) : std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(g_previousHandler);
-    // The platform started, so what it said on the way is worth seeing after all.
+    WaylandStart::started(preferred);
+    // The platform started, so what it said on the way is worth seeing after all, but for what
+    // a platform tried before it said.
     for (const HeldMessage &held : g_held) {
+        if (WaylandStart::fromPlatformThatFailed(held.category, held.text))
+            continue;
         const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
         g_previousHandler(held.type, context, held.text);
     }
@@ -216,6 +224,8 @@ void identifyApplication()
     QApplication::setApplicationVersion(QString::fromLatin1(Identity::kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(Identity::kAppId));
     QApplication::setWindowIcon(Artwork::windowIcon());
+    ToolTipCursor::install();
+    WaylandFrameSize::install();
 }
 
 void reportError(const QString &what)

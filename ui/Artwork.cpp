@@ -6,6 +6,7 @@
 #include "FrameSchedule.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
 #include <QtEndian>
@@ -120,8 +121,18 @@ QCursor handCursor(qreal ratio)
     const qreal scale = ratio / (ratio > 1.0 ? 2.0 : 1.0);
     const QSize size(static_cast<int>(std::lround(drawn.width() * scale)),
                      static_cast<int>(std::lround(drawn.height() * scale)));
+    QPixmap pixmap = QPixmap::fromImage(hand.image(size, ratio));
+    // xcb hands the picture's pixels and the hot spot in them to the X server as they are. Qt's
+    // Wayland plugin sends the picture with its device pixel ratio as the buffer scale and the
+    // hot spot in the surface's coordinates, so there the hot spot is in device-independent
+    // pixels.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        pixmap.setDevicePixelRatio(ratio);
+        const QPoint hotSpot = cursorHotSpot(path) / (ratio > 1.0 ? 2.0 : 1.0);
+        return QCursor(pixmap, hotSpot.x(), hotSpot.y());
+    }
     const QPoint hotSpot = cursorHotSpot(path) * scale;
-    return QCursor(QPixmap::fromImage(hand.image(size, ratio)), hotSpot.x(), hotSpot.y());
+    return QCursor(pixmap, hotSpot.x(), hotSpot.y());
 }
 
 } // namespace Artwork

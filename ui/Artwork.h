@@ -33,7 +33,7 @@ QByteArrayList missingReaders();
 QIcon windowIcon();
 
 // The hand shown over links, for a device pixel ratio, with the hot spot that the cursor file
-// itself names. Pointers are drawn in device pixels, so this one is too.
+// itself names, drawn in device pixels and handed over as the platform wants it.
 QCursor handCursor(qreal ratio);
 
 } // namespace Artwork

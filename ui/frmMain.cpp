@@ -13,6 +13,7 @@
 #include "Texts.h"
 #include "TransportButton.h"
 #include "UiFont.h"
+#include "WaylandActivation.h"
 #include "frmAbout.h"
 
 #include <QKeyEvent>
@@ -239,6 +240,8 @@ void frmMain::imgMult_MouseUp(Qt::MouseButton button, QPointF position, PictureB
 
 void frmMain::miAbout_Click()
 {
+    if (m_about)
+        WaylandActivation::mapAgainWhereCannotActivate(m_about);
     if (!m_about)
         m_about = new frmAbout(this);
     // The same dialog comes back however it was left: minimised, taken off the screen, or

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 Kavardashka developers
+// SPDX-License-Identifier: MIT
+
+#include "WaylandStart.h"
+
+#include "Identity.h"
+
+#include <QGuiApplication>
+
+#include <atomic>
+#include <cstdio>
+
+namespace WaylandStart {
+
+namespace {
+
+QtMessageHandler g_next = nullptr;
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Qt's Wayland plugin ends the process with _exit(1) right after this warning; the line is all
+// that is left to change.
+void watchConnection(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    static const QLatin1String broke("The Wayland connection broke");
+    static const QLatin1String failed("The Wayland connection experienced a fatal error: ");
+    if (type == QtWarningMsg && (text.startsWith(broke) || text.startsWith(failed))) {
+        // Qt's event thread and the main thread may both find the connection gone.
+        static std::atomic_flag said;
+        if (said.test_and_set())
+            return;
+        const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+        const QByteArray why = text.startsWith(failed) ? text.mid(failed.size()).toLocal8Bit()
+                                                       : QByteArray("it went away");
+        // Straight to stderr, not through reportError: this may be Qt's event thread.
+        std::fprintf(stderr, "%s: lost the Wayland compositor \"%s\" (%s); ending\n",
+                     Identity::kProgramName, display.isEmpty() ? "wayland-0" : display.constData(),
+                     why.constData());
+        std::fflush(stderr);
+        return;
+    }
+    g_next(type, context, text);
+}
+
+} // namespace
+
+QByteArray preferPlatform()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return {};
+    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+    if (!desktop.split(':').contains("GNOME"))
+        return {};
+    // XWayland first, the compositor itself if that fails.
+    const QByteArray preferred("xcb;wayland");
+    qputenv("QT_QPA_PLATFORM", preferred);
+    return preferred;
+}
+
+void started(const QByteArray &preferred)
+{
+    if (!preferred.isEmpty() && qgetenv("QT_QPA_PLATFORM") == preferred)
+        qunsetenv("QT_QPA_PLATFORM");
+    if (onWayland())
+        g_next = qInstallMessageHandler(watchConnection);
+}
+
+bool fromPlatformThatFailed(const QByteArray &category, const QString &text)
+{
+    const QString started = QGuiApplication::platformName();
+    // `Could not load the Qt platform plugin "xcb" in ...`
+    if (category == "qt.qpa.plugin")
+        return !text.contains(QLatin1Char('"') + started + QLatin1Char('"'));
+    if (category == "qt.qpa.xcb")
+        return started != QLatin1String("xcb");
+    return !onWayland() && text.contains(QLatin1String("Failed to create wl_display"));
+}
+
+} // namespace WaylandStart

@@ -1,0 +1,238 @@
+# SPDX-FileCopyrightText: 2026 Kavardashka developers
+# SPDX-License-Identifier: MIT
+"""The program as a native Wayland client, under the compositor that on-wayland started: the hand
+cursor, the window sizes it offers, the About dialog coming back, and a compositor that dies.
+Usage: on-wayland weston|sway [--scale N] python3 tst_wayland.py PROGRAM"""
+
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from wayland_client import Program, wait_until, xdotool  # noqa: E402
+
+PROGRAM = None
+MAIN_TITLE = "Кавардашка"
+ABOUT_TITLE = "О мульте \"Кавардашка\""
+CLIENT = (224, 259)
+ABOUT_CLIENT = (426, 467)
+BANNER = (112, 185)      # the banner's middle, in the main window's client area
+FRAME = (112, 80)        # the picture's
+LINKS = {"lblWWW": (60, 74), "lblEMail": (60, 89)}  # inside each link's text
+# The tooltip comes after Qt's wake-up delay of 700 ms.
+TOOLTIP_WAIT = 3.0
+
+
+
+def hand(ratio):
+    """What the compositor must be sent for the hand: buffer size and scale, and the hot spot in
+    the cursor surface's own coordinates (device pixels divided by the buffer scale)."""
+    device = round(32 * ratio)
+    scale = max(1, int(ratio))
+    hot = (int(11 * ratio / scale + 0.5), int(4 * ratio / scale + 0.5))
+    return {"size": (device, device), "scale": scale, "hot": hot}
+
+
+class WaylandClient(unittest.TestCase):
+    def setUp(self):
+        self.program = Program(PROGRAM)
+        self.addCleanup(self.program.close)
+        self.compositor = os.environ["KAVARDASHKA_COMPOSITOR"]
+        # The device pixel ratio: the output's scale times Qt's own factor.
+        self.ratio = float(os.environ.get("KAVARDASHKA_SCALE", "1")) * float(
+            os.environ.get("QT_SCALE_FACTOR", "1"))
+        self.main = self.program.toplevel(MAIN_TITLE)
+        self.program.geometry(self.main)
+        self.origin = self.program.locate(self.main)
+
+    def content_offset(self, window, client):
+        """Where the client area sits in the window's surface: below Qt's title bar, if any."""
+        _, _, width, height = self.program.geometry(window)
+        side = (width - round(client[0] * self.qt_factor())) // 2
+        return side, height - round(client[1] * self.qt_factor()) - side
+
+    def qt_factor(self):
+        return float(os.environ.get("QT_SCALE_FACTOR", "1"))
+
+    def point(self, origin, window, client, at):
+        """X display pixels of a point given in a window's client area."""
+        left, top = self.content_offset(window, client)
+        output = self.program.output_scale()
+        return (round(origin[0] + (left + at[0] * self.qt_factor()) * output),
+                round(origin[1] + (top + at[1] * self.qt_factor()) * output))
+
+    def move(self, origin, window, client, at):
+        xdotool("mousemove", *self.point(origin, window, client, at))
+
+    def assertHand(self, where):
+        expected = hand(self.ratio)
+        cursor = wait_until(f"the hand over {where}", lambda: (
+            c := self.program.cursor()) and c["size"] == expected["size"] and c, 3)
+        self.assertEqual({k: cursor[k] for k in expected}, expected, where)
+
+    def openAbout(self):
+        since = self.program.mark()
+        self.move(self.origin, self.main, CLIENT, FRAME)
+        xdotool("click", 3)
+        wait_until("the menu", lambda: self.program.find("xdg_popup", "configure", False,
+                                                         since=since))
+        # From the keyboard: weston still gives the pointer to a minimised window under it.
+        xdotool("key", "Down", "Return")
+        return self.program.toplevel(ABOUT_TITLE, since)
+
+    def test_hand_over_the_banner_and_after_its_tooltip(self):
+        self.move(self.origin, self.main, CLIENT, BANNER)
+        self.assertHand("the banner")
+        since = self.program.mark()
+        wait_until("the banner's tooltip", lambda: self.program.find(
+            "xdg_surface", "get_popup", True, since=since), TOOLTIP_WAIT + 5)
+        time.sleep(0.5)
+        self.assertHand("the banner, with its tooltip shown")
+
+    def test_hand_over_the_about_links(self):
+        about = self.openAbout()
+        self.program.geometry(about)
+        origin = self.program.locate(about)
+        for name, at in LINKS.items():
+            with self.subTest(link=name):
+                self.move(origin, about, ABOUT_CLIENT, at)
+                self.assertHand(name)
+                since = self.program.mark()
+                wait_until(f"{name}'s tooltip", lambda: self.program.find(
+                    "xdg_surface", "get_popup", True, since=since), TOOLTIP_WAIT + 5)
+                time.sleep(0.5)
+                self.assertHand(f"{name}, with its tooltip shown")
+                # Off the link, so the next one's tooltip is a new one.
+                self.move(origin, about, ABOUT_CLIENT, (300, 300))
+                time.sleep(0.3)
+
+    def test_a_minimised_about_comes_back(self):
+        about = self.openAbout()
+        _, _, width, _ = self.program.geometry(about)
+        origin = self.program.locate(about)
+        since = self.program.mark()
+        if self.compositor == "sway":
+            # sway's minimised windows are in its scratchpad.
+            subprocess.run(["swaymsg", f"[title=\"^{ABOUT_TITLE[:8]}\"] move scratchpad"],
+                           check=True, timeout=10, capture_output=True)
+        else:
+            # Qt's own title bar: minimise is the third button from the right.
+            output = self.program.output_scale()
+            xdotool("mousemove", round(origin[0] + (width - 63) * output),
+                    round(origin[1] + 15 * output))
+            xdotool("click", 1)
+        wait_until("the dialog to go", lambda: self.program.find(
+            "wl_pointer", "leave", False, since=since))
+        time.sleep(0.5)
+        since = self.program.mark()
+        about = self.openAbout()
+        if self.compositor == "sway":
+            activations = wait_until("an activation", lambda: [
+                m for m in self.program.find("xdg_activation_v1", "activate", True, since=since)
+                if m.object_arg(1) == about["surface"]])
+            self.assertTrue(activations)
+        self.program.locate(about)
+
+    def test_the_sizes_offered_are_the_windows(self):
+        about = self.openAbout()
+        for name, window in (("main", self.main), ("About", about)):
+            with self.subTest(window=name):
+                _, _, width, height = self.program.geometry(window)
+                for request in ("set_min_size", "set_max_size"):
+                    sent = self.program.find("xdg_toplevel", request, True, window["toplevel"])
+                    self.assertEqual(tuple(int(a) for a in sent[-1].args), (width, height),
+                                     request)
+
+    def test_the_compositor_frames_the_windows_where_it_can(self):
+        if self.compositor != "sway":
+            self.skipTest("weston draws no frames: Qt draws its own")
+        about = self.openAbout()
+        for name, window, client in (("main", self.main, CLIENT),
+                                     ("About", about, ABOUT_CLIENT)):
+            with self.subTest(window=name):
+                decoration = next(m.new_id() for m in self.program.find(
+                    "zxdg_decoration_manager_v1", "get_toplevel_decoration", True)
+                    if m.object_arg(1) == window["toplevel"])
+                # 2: server-side.
+                wait_until("the frame's mode", lambda: [m for m in self.program.find(
+                    "zxdg_toplevel_decoration_v1", "configure", False, decoration)
+                    if m.args == ["2"]])
+                # No title bar of Qt's own in the window: its geometry is its client area.
+                size = tuple(round(side * self.qt_factor()) for side in client)
+                self.assertEqual(self.program.geometry(window)[2:], size)
+
+
+class PlatformChoice(unittest.TestCase):
+    """Which platform the program starts on, by desktop; a compositor and an X display are both
+    there."""
+
+    def started_on(self, env):
+        program = Program(PROGRAM, env)
+        self.addCleanup(program.close)
+        # A Wayland client names its window to the compositor; an X11 one maps an X window.
+        def shown():
+            if program.find("xdg_toplevel", "set_title", True):
+                return "wayland"
+            found = subprocess.run(["xdotool", "search", "--pid", str(program.process.pid)],
+                                   capture_output=True, timeout=10)
+            return "xcb" if found.returncode == 0 and found.stdout.strip() else None
+        platform = wait_until("the window", shown)
+        # Whatever Qt tried first, the start that worked says nothing.
+        time.sleep(0.3)
+        program.messages()
+        self.assertEqual(program.other_lines, [])
+        return platform
+
+    def test_by_desktop(self):
+        display = os.environ["DISPLAY"]
+        cases = [("GNOME", None, display, "xcb"), ("ubuntu:GNOME", None, display, "xcb"),
+                 ("KDE", None, display, "wayland"), ("sway", None, display, "wayland"),
+                 ("GNOME", "wayland", display, "wayland"), ("KDE", "xcb", display, "xcb"),
+                 # An X display that nobody serves: the compositor, then.
+                 ("GNOME", None, ":99", "wayland")]
+        for desktop, chosen, x_display, platform in cases:
+            with self.subTest(desktop=desktop, QT_QPA_PLATFORM=chosen, DISPLAY=x_display):
+                env = {"XDG_CURRENT_DESKTOP": desktop, "QT_QPA_PLATFORM": chosen,
+                       "DISPLAY": x_display}
+                self.assertEqual(self.started_on(env), platform)
+
+
+class LostCompositor(unittest.TestCase):
+    def test_one_line_when_the_compositor_dies(self):
+        program = Program(PROGRAM)
+        self.addCleanup(program.close)
+        program.toplevel(MAIN_TITLE)
+        program.geometry(program.toplevel(MAIN_TITLE))
+        os.kill(int(os.environ["KAVARDASHKA_COMPOSITOR_PID"]), signal.SIGTERM)
+        self.assertEqual(program.process.wait(timeout=10), 1)
+        program.messages()
+        self.assertEqual(program.other_lines, [
+            'kavardashka: lost the Wayland compositor "kavardashka-test" (it went away); ending'])
+
+
+class NoCompositor(unittest.TestCase):
+    """A session that says Wayland where no compositor listens, on an X display."""
+
+    def test_starts_on_x11_and_says_nothing(self):
+        with tempfile.TemporaryDirectory() as runtime:
+            os.chmod(runtime, 0o700)
+            program = Program(PROGRAM, {"XDG_SESSION_TYPE": "wayland", "XDG_RUNTIME_DIR": runtime,
+                                        "QT_QPA_PLATFORM": None, "WAYLAND_DISPLAY": None})
+            self.addCleanup(program.close)
+            wait_until("the X window", lambda: subprocess.run(
+                ["xdotool", "search", "--pid", str(program.process.pid)],
+                capture_output=True, timeout=10).stdout.strip())
+            # Qt writes while it starts; the window is there well after.
+            time.sleep(0.5)
+            program.messages()
+            self.assertEqual(program.other_lines, [])
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv.pop(1)
+    unittest.main(verbosity=2)
