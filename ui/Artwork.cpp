@@ -124,9 +124,11 @@ QCursor handCursor(qreal ratio)
     QPixmap pixmap = QPixmap::fromImage(hand.image(size, ratio));
     // xcb hands the picture's pixels and the hot spot in them to the X server as they are. Qt's
     // Wayland plugin sends the picture with its device pixel ratio as the buffer scale and the
-    // hot spot in the surface's coordinates, so there the hot spot is in device-independent
-    // pixels.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    // hot spot in the surface's coordinates, and its Windows plugin scales a picture of ratio 1
+    // up by the scale factor, so there the picture carries its ratio and the hot spot is in
+    // device-independent pixels.
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland")) || platform == QLatin1String("windows")) {
         pixmap.setDevicePixelRatio(ratio);
         const QPoint hotSpot = cursorHotSpot(path) / (ratio > 1.0 ? 2.0 : 1.0);
         return QCursor(pixmap, hotSpot.x(), hotSpot.y());
