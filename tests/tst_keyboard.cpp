@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -23,6 +24,12 @@ namespace {
 // Bounds every wait for the X server and xdotool; generous for a machine busy with builds.
 constexpr int kWaitMs = 20000;
 constexpr int kTicksIntoTheCartoon = 60;
+// Under Wine the X server is the same one, and Wine starts a Linux program by its full path.
+#ifdef Q_OS_WIN
+constexpr char kXdotool[] = "Z:/usr/bin/xdotool";
+#else
+constexpr char kXdotool[] = "xdotool";
+#endif
 
 // Counts key releases anywhere in the program: once a typed key's release has arrived, its
 // press has been handled.
@@ -102,10 +109,16 @@ void TestKeyboard::bringTo(const QString &state)
 void TestKeyboard::type(const QString &keys)
 {
     const ReleaseCounter releases;
+#ifdef Q_OS_WIN
+    // Wine starts a Linux program but cannot wait for it; the key's release shows it is done.
+    QVERIFY2(QProcess::startDetached(QLatin1String(kXdotool), {QStringLiteral("key"), keys}),
+             "xdotool: bash tools/setup --tests installs it");
+#else
     QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+    xdotool.start(QLatin1String(kXdotool), {QStringLiteral("key"), keys});
     QVERIFY2(xdotool.waitForFinished(kWaitMs), "xdotool: bash tools/setup --tests installs it");
     QCOMPARE(xdotool.exitCode(), 0);
+#endif
     QVERIFY(QTest::qWaitFor([&] { return releases.count() > 0; }, kWaitMs));
 }
 
@@ -185,7 +198,12 @@ void TestKeyboard::keysWorkThePlayer()
     QFETCH(bool, rewound);
     QFETCH(bool, menu);
 
+#ifdef Q_OS_WIN
+    if (keys == QLatin1String("XF86AudioPlay") || keys == QLatin1String("XF86AudioPause"))
+        QSKIP("Wine's X driver makes the Play and the Pause key both the Play/Pause key");
+#endif
     bringTo(state);
+    const QSignalSpy menuShown(m_driver->menu(), &QMenu::aboutToShow);
     const std::int32_t tickBefore = m_window->engine().tickCount();
     const int frameBefore = m_window->engine().frame();
     if (keys.isEmpty())
@@ -198,6 +216,8 @@ void TestKeyboard::keysWorkThePlayer()
     QCOMPARE(m_window->engine().tickCount(), rewound ? 0 : tickBefore);
     QCOMPARE(m_window->engine().frame(), rewound ? 0 : frameBefore);
     QCOMPARE(m_driver->menu()->isVisible(), menu);
+    // A key that brings a key press and a menu request as well opens it once.
+    QCOMPARE(menuShown.count(), menu ? 1 : 0);
     if (menu) {
         const PictureBox *picture = m_driver->frame(m_window->engine().frame());
         QCOMPARE(m_driver->menu()->geometry().topLeft(),
