@@ -129,6 +129,10 @@ void holdStartMessages(QtMsgType type, const QMessageLogContext &context, const 
 // coordinates in 16 signed bits.
 constexpr int kLargestWindowSide = 32767;
 
+// Qt's animation timers stop in a chain of queued calls, each posting the next (two steps in
+// Qt 6.4); a round with nothing left costs nothing.
+constexpr int kLastEventRounds = 4;
+
 // A QT_SCALE_FACTOR that no window could be shown at (not a number, or one that makes the
 // player window smaller than a pixel or larger than a window can be) is reported and dropped,
 // so the program starts at scale 1. Qt reads it as the application is built.
@@ -213,7 +217,14 @@ int run(int &argc, char **argv, const Hooks &hooks)
         done(Step::WindowShown);
         exitCode = hooks.runWindow ? hooks.runWindow(window) : QApplication::exec();
     }
-    // The window and all it owns are gone by now, while the application they need still stands.
+    // The window and all it owns are gone by now, while the application they need still stands;
+    // but not the calls Qt queued as they went: a style animation that ran (the About dialog's
+    // pulsing OK button on Windows) stops Qt's animation timer with a queued call that queues the
+    // next. Left undelivered, that timer is stopped by a thread-local destructor inside exit(),
+    // after the application and Qt's record of the main thread are gone, and on Windows Qt then
+    // starts a thread to adopt the main thread afresh.
+    for (int round = 0; round < kLastEventRounds; ++round)
+        QCoreApplication::sendPostedEvents();
     app.reset();
     return exitCode;
 }

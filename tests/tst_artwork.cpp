@@ -24,6 +24,9 @@
 #ifndef KAVARDASHKA_ASSETS_DIR
 #error "KAVARDASHKA_ASSETS_DIR must name the assets/ folder of the source tree"
 #endif
+#ifndef KAVARDASHKA_FILE_ICON
+#error "KAVARDASHKA_FILE_ICON must name the Windows program file's icon"
+#endif
 
 namespace {
 
@@ -286,6 +289,7 @@ private slots:
     void gifContainer();
     void iconContainer_data();
     void iconContainer();
+    void fileIconHasEverySize();
     void cursorContainer_data();
     void cursorContainer();
     void jpegIsBaseline_data();
@@ -384,6 +388,82 @@ void TestArtwork::iconContainer()
     // the button behind it.
     const QByteArray mask = data.right(maskSize);
     QVERIFY2(mask.count('\0') == maskSize, "the AND mask must be all opaque");
+}
+
+void TestArtwork::fileIconHasEverySize()
+{
+    // What Explorer, the Start menu and the task bar pick from at 100 % to 200 %; the largest
+    // is PNG, the rest plain opaque 24-bit bitmaps.
+    const QList<int> sides{16, 20, 24, 32, 40, 48, 64, 256};
+    QFile file(QString::fromUtf8(KAVARDASHKA_FILE_ICON));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray data = file.readAll();
+    const QByteArray windowIcon = readAsset(QStringLiteral("tv.ico"));
+    Bytes in(data);
+    QCOMPARE(in.le16(), 0);
+    QCOMPARE(in.le16(), 1); // icon
+    QCOMPARE(int(in.le16()), int(sides.size()));
+    QImageReader reader(file.fileName(), "ico");
+    const QImage largest = [&] {
+        QImageReader last(file.fileName(), "ico");
+        last.jumpToImage(int(sides.size()) - 1);
+        return last.read().convertToFormat(QImage::Format_RGB32);
+    }();
+    QCOMPARE(largest.size(), QSize(256, 256));
+    qsizetype end = 6 + 16 * sides.size();
+    for (int index = 0; index < sides.size(); ++index) {
+        const int side = sides.at(index);
+        in.seek(6 + 16 * index);
+        const int width = in.u8(), height = in.u8();
+        QCOMPARE(width == 0 ? 256 : width, side);
+        QCOMPARE(height == 0 ? 256 : height, side);
+        in.skip(2); // colour count, reserved
+        QCOMPARE(in.le16(), 1); // planes
+        QCOMPARE(in.le16(), 24);
+        const std::uint32_t size = in.le32();
+        const std::uint32_t offset = in.le32();
+        QVERIFY(in.ok());
+        QCOMPARE(qsizetype(offset), end); // one after the other, nothing between
+        end = offset + size;
+        QVERIFY2(end <= data.size(), "an entry runs past the end of the file");
+        const QByteArray body = data.mid(offset, size);
+        if (side == 256) {
+            QVERIFY2(body.startsWith("\x89PNG\r\n\x1a\n"), "the 256 x 256 entry is not PNG");
+        } else {
+            Bytes bitmap(body);
+            const BitmapHeader header = readBitmapHeader(bitmap);
+            QCOMPARE(header.width, side);
+            QCOMPARE(header.height, 2 * side);
+            QCOMPARE(header.bitCount, 24);
+            const int maskSize = dibStride(side, 1) * side;
+            QCOMPARE(qsizetype(size), 40 + dibStride(side, 24) * side + maskSize);
+            QVERIFY2(body.right(maskSize).count('\0') == maskSize, "a see-through pixel");
+        }
+        // The window's own icon is the 32 x 32 picture, bit for bit.
+        if (side == 32)
+            QVERIFY2(body == windowIcon.mid(6 + 16), "the 32 x 32 entry is not tv.ico's picture");
+
+        // Each one the same drawing: close to the largest made as small.
+        QVERIFY(reader.jumpToImage(index));
+        const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), QSize(side, side));
+        const QImage reference
+            = largest.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        double difference = 0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const QRgb a = image.pixel(x, y);
+                const QRgb b = reference.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                              + std::abs(qBlue(a) - qBlue(b));
+            }
+        }
+        const double perChannel = difference / (3.0 * side * side);
+        QVERIFY2(
+            perChannel < 8.0,
+            qPrintable(QStringLiteral("%1 x %1: mean difference %2").arg(side).arg(perChannel)));
+    }
+    QCOMPARE(end, data.size());
 }
 
 void TestArtwork::cursorContainer_data()

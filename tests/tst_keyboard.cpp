@@ -13,6 +13,7 @@
 
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -174,7 +175,12 @@ void TestKeyboard::keysWorkThePlayer()
     QFETCH(bool, rewound);
     QFETCH(bool, menu);
 
+#ifdef Q_OS_WIN
+    if (keys == QLatin1String("XF86AudioPlay") || keys == QLatin1String("XF86AudioPause"))
+        QSKIP("Wine's X driver makes the Play and the Pause key both the Play/Pause key");
+#endif
     bringTo(state);
+    const QSignalSpy menuShown(m_driver->menu(), &QMenu::aboutToShow);
     const std::int32_t tickBefore = m_window->engine().tickCount();
     const int frameBefore = m_window->engine().frame();
     if (keys.isEmpty())
@@ -187,6 +193,8 @@ void TestKeyboard::keysWorkThePlayer()
     QCOMPARE(m_window->engine().tickCount(), rewound ? 0 : tickBefore);
     QCOMPARE(m_window->engine().frame(), rewound ? 0 : frameBefore);
     QCOMPARE(m_driver->menu()->isVisible(), menu);
+    // A key that brings a key press and a menu request as well opens it once.
+    QCOMPARE(menuShown.count(), menu ? 1 : 0);
     if (menu) {
         const PictureBox *picture = m_driver->frame(m_window->engine().frame());
         QCOMPARE(m_driver->menu()->geometry().topLeft(),

@@ -16,10 +16,12 @@
 #include "WaylandActivation.h"
 #include "frmAbout.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -48,8 +50,6 @@ KeyCommand keyCommand(const QKeyEvent &event)
         return KeyCommand::Stop;
     case Qt::Key_Menu:
         return KeyCommand::Menu;
-    case Qt::Key_F10:
-        return modifiers == Qt::ShiftModifier ? KeyCommand::Menu : KeyCommand::None;
     default:
         return KeyCommand::None;
     }
@@ -61,10 +61,11 @@ frmMain::frmMain(QWidget *parent)
 {
     // Before anything that Qt would describe to a screen reader, since it keeps its first answer.
     Accessibility::install();
-    // Flags and size before the first show, so the window manager never offers to resize.
+    // Flags and size before the first show, so the window manager never offers to resize; on
+    // Windows the fixed-size hint gives the single border instead of a resizing frame.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Placement::Main::kClient.pixels().size());
     setWindowTitle(Texts::kMainCaption);
     setAccessibleDescription(Texts::kMenuKeys);
@@ -146,6 +147,11 @@ void frmMain::createControls()
     miAbout = mnuPopup->addAction(Texts::kAboutItem);
     miAbout->setObjectName(QStringLiteral("miAbout"));
     connect(miAbout, &QAction::triggered, this, &frmMain::miAbout_Click);
+
+    // Shift+F10 as a shortcut: without one, Windows makes it a menu request and then takes the
+    // F10 for the caption's menu mode, where the next keys work the system menu instead.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, &frmMain::popUpMenuAtPicture);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
@@ -191,6 +197,18 @@ void frmMain::keyPressEvent(QKeyEvent *event)
     case KeyCommand::None:
         break;
     }
+}
+
+void frmMain::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The keyboard's menu request, which the Menu key brings with its key press (before it on
+    // X11, after it on Windows). Mouse ones are the picture's right-button release's to handle.
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    popUpMenuAtPicture();
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
@@ -264,6 +282,9 @@ void frmMain::imgTralvik_Click()
 
 void frmMain::popUpMenuAtPicture()
 {
+    // One key stroke may bring both a key press and a menu request: the menu opens once.
+    if (mnuPopup->isVisible())
+        return;
     // From the keyboard there is no mouse position: the menu opens from the picture's centre.
     const PictureBox *picture = imgMult[static_cast<std::size_t>(m_engine.frame())];
     mnuPopup->popup(picture->mapToGlobal(picture->rect().center()));

@@ -10,6 +10,13 @@ namespace XdoTool {
 Result run(const QStringList &arguments, int boundMs)
 {
     Result result;
+#ifdef Q_OS_WIN
+    // Under Wine the X server is the same one; Wine starts a Linux program by its full path but
+    // cannot wait for it, so the caller waits for what the command does.
+    result.worked = QProcess::startDetached(QStringLiteral("Z:/usr/bin/xdotool"), arguments);
+    if (!result.worked)
+        result.error = QStringLiteral("xdotool: bash tools/setup --tests installs it");
+#else
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), arguments);
     if (!tool.waitForStarted(boundMs)) {
@@ -31,6 +38,7 @@ Result run(const QStringList &arguments, int boundMs)
         result.error = QStringLiteral("xdotool %1: %2")
                            .arg(arguments.join(QLatin1Char(' ')),
                                 QString::fromLocal8Bit(tool.readAllStandardError()).trimmed());
+#endif
     return result;
 }
 

@@ -17,6 +17,7 @@ struct Result
     QString error; // why it did not work, for the test's message
 };
 
+// Under Wine it is only started: there `worked` says that it started, and `output` stays empty.
 Result run(const QStringList &arguments, int boundMs);
 
 } // namespace XdoTool

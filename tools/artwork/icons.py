@@ -7,6 +7,7 @@ or 32-bit images, and it has no CUR writer at all, while the player wants
 plain 24-bit icons and a 16-colour cursor that any ICO reader understands.
 """
 
+import io
 import struct
 
 
@@ -29,8 +30,8 @@ def _and_mask(width, height, transparent):
     return bytes(out)
 
 
-def ico_bytes(image):
-    """One-image .ico holding an opaque 24-bit BI_RGB bitmap."""
+def _opaque_bmp(image):
+    """An opaque 24-bit BI_RGB bitmap with its all-clear AND mask, as an icon entry holds it."""
     width, height = image.size
     if width > 256 or height > 256:
         raise ValueError("icon too large")
@@ -48,12 +49,42 @@ def ico_bytes(image):
         row += bytes(stride - len(row))
         xor += row
     mask = _and_mask(width, height, lambda x, y: False)
-    body = _bitmap_info_header(width, height, 24, len(xor) + len(mask))
-    body += xor + mask
-    header = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", width % 256, height % 256, 0, 0,
-                        1, 24, len(body), 6 + 16)
-    return header + entry + body
+    return _bitmap_info_header(width, height, 24, len(xor) + len(mask)) + xor + mask
+
+
+def _icon_file(entries):
+    """An .ico of (width, height, bit count, body) entries, in the order given."""
+    header = struct.pack("<HHH", 0, 1, len(entries))
+    offset = 6 + 16 * len(entries)
+    directory = b""
+    bodies = b""
+    for width, height, bpp, body in entries:
+        # A width or height of 256 is written as 0.
+        directory += struct.pack("<BBBBHHII", width % 256, height % 256, 0, 0,
+                                 1, bpp, len(body), offset + len(bodies))
+        bodies += body
+    return header + directory + bodies
+
+
+def ico_bytes(image):
+    """One-image .ico holding an opaque 24-bit BI_RGB bitmap."""
+    width, height = image.size
+    return _icon_file([(width, height, 24, _opaque_bmp(image))])
+
+
+def ico_sizes_bytes(images, png_from=256):
+    """An .ico with one opaque picture per size, smallest first: 24-bit bitmaps, and PNG (which
+    Windows reads from Vista on) from png_from pixels up, where a bitmap would be 200 KB."""
+    entries = []
+    for image in images:
+        width, height = image.size
+        if width >= png_from:
+            out = io.BytesIO()
+            image.convert("RGB").save(out, "PNG", optimize=True)
+            entries.append((width, height, 24, out.getvalue()))
+        else:
+            entries.append((width, height, 24, _opaque_bmp(image)))
+    return _icon_file(entries)
 
 
 # Sixteen evenly spaced greys: the hand is black, white and shading only.
