@@ -194,12 +194,20 @@ class PlatformChoice(unittest.TestCase):
                  ("KDE", None, display, "wayland"), ("sway", None, display, "wayland"),
                  ("GNOME", "wayland", display, "wayland"), ("KDE", "xcb", display, "xcb"),
                  # An X display that nobody serves: the compositor, then.
-                 ("GNOME", None, ":99", "wayland")]
+                 ("GNOME", None, unserved_display(), "wayland")]
         for desktop, chosen, x_display, platform in cases:
             with self.subTest(desktop=desktop, QT_QPA_PLATFORM=chosen, DISPLAY=x_display):
                 env = {"XDG_CURRENT_DESKTOP": desktop, "QT_QPA_PLATFORM": chosen,
                        "DISPLAY": x_display}
                 self.assertEqual(self.started_on(env), platform)
+
+
+def unserved_display():
+    """An X display number with no server's socket: other X servers come and go on this machine."""
+    for number in range(990, 1000):
+        if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
+            return f":{number}"
+    raise AssertionError("every X display from :990 to :999 is served")
 
 
 class LostCompositor(unittest.TestCase):
