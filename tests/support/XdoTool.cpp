@@ -13,6 +13,7 @@ Result run(const QStringList &arguments, int boundMs)
 #ifdef Q_OS_WIN
     // Under Wine the X server is the same one; Wine starts a Linux program by its full path but
     // cannot wait for it, so the caller waits for what the command does.
+    Q_UNUSED(boundMs);
     result.worked = QProcess::startDetached(QStringLiteral("Z:/usr/bin/xdotool"), arguments);
     if (!result.worked)
         result.error = QStringLiteral("xdotool: bash tools/setup --tests installs it");
