@@ -13,6 +13,7 @@
 #include "frmAbout.h"
 #include "frmMain.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
@@ -204,7 +205,16 @@ void TestScale::cursorAndIconFollowTheScale()
     QFETCH(QPoint, hotSpot);
     const QCursor cursor = Artwork::handCursor(ratio);
     QCOMPARE(cursor.pixmap().size(), QSize(side, side));
-    QCOMPARE(cursor.hotSpot(), hotSpot);
+    // Qt's Windows and Wayland plugins scale a cursor by its picture's ratio, and take its hot
+    // spot in device-independent pixels; xcb (and offscreen) take both in the picture's pixels.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("windows") || platform.startsWith(QLatin1String("wayland"))) {
+        QCOMPARE(cursor.pixmap().devicePixelRatio(), ratio);
+        QCOMPARE(cursor.hotSpot(), QPoint(11, 4));
+    } else {
+        QCOMPARE(cursor.pixmap().devicePixelRatio(), 1.0);
+        QCOMPARE(cursor.hotSpot(), hotSpot);
+    }
 
     // The window icon at the same ratio comes from the drawing of that size, not an enlargement.
     const QIcon icon = Artwork::windowIcon();
