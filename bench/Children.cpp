@@ -5,6 +5,7 @@
 
 #include "Artwork.h"
 #include "BenchApplication.h"
+#include "FloorRuns.h"
 #include "Placement.h"
 #include "Playback.h"
 #include "PlaybackEngine.h"
@@ -162,6 +163,8 @@ int runIfChild(int &argc, char **argv)
     }
     if (mode == ScreenLatency::kChildMode)
         return ScreenLatency::childMain(ticksFromEnvironment());
+    if (FloorRuns::isChildMode(mode))
+        return FloorRuns::childMain(app, mode, ticksFromEnvironment());
     std::fprintf(stderr, "unknown %s=%s\n", kModeVariable, qPrintable(mode));
     return 2;
 }

@@ -7,6 +7,7 @@
 #include "BenchApplication.h"
 #include "Children.h"
 #include "CpuLoad.h"
+#include "FloorRuns.h"
 #include "PictureBox.h"
 #include "Placement.h"
 #include "Playback.h"
@@ -232,7 +233,7 @@ void startup(const Options &options)
         return of > 0 ? Stats::median(steps[modes[0]].total) / of : 0.0;
     };
     std::printf("  ratio of medians: %.3f to the bare window (target at most 1.3), %.3f to the "
-                "window with a label\n",
+                "window with a label (target at most 1.05)\n",
                 ratio(modes[1]), ratio(modes[2]));
 }
 
@@ -437,6 +438,8 @@ int main(int argc, char *argv[])
     cpu(app, options, player, bare);
     workPerTick(player, bare);
     screenLatency(options);
+    FloorRuns::cpu(options.smoke ? 1 : 5, options.ticks);
+    FloorRuns::idle(options.smoke ? options.idleMs : 60'000, !options.smoke);
     std::fflush(stdout);
     return 0;
 }
