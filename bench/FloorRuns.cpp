@@ -101,7 +101,11 @@ bool waitUntilEnded(QTimer *timer)
                 loop.quit();
         },
         Qt::QueuedConnection);
-    QTimer::singleShot(kBoundMs, &loop, &QEventLoop::quit);
+    // Its own timer, so that it goes with the wait and never fires into the idle time.
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bound.start(kBoundMs);
     loop.exec();
     return !timer->isActive();
 }
