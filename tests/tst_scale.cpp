@@ -6,6 +6,7 @@
 
 #include "Artwork.h"
 #include "FrameSchedule.h"
+#include "GifDecoder.h"
 #include "PictureBox.h"
 #include "Placement.h"
 #include "PlayerDriver.h"
@@ -13,6 +14,7 @@
 #include "frmAbout.h"
 #include "frmMain.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
@@ -62,6 +64,7 @@ class TestScale : public QObject
 
 private slots:
     void everyPictureIsBuiltInAtBothScales();
+    void picturesDecodeAsQtReadsThem();
     void init();
     void cleanup();
 
@@ -91,6 +94,26 @@ void TestScale::everyPictureIsBuiltInAtBothScales()
           Artwork::handCursorPicture(), Artwork::aboutBackground()})
         QCOMPARE(QImageReader(picture.path(2.0)).size(),
                  QImageReader(picture.path(1.0)).size() * 2);
+}
+
+void TestScale::picturesDecodeAsQtReadsThem()
+{
+    int gifs = 0;
+    for (const QString &path : Artwork::allPaths()) {
+        QImage qt(path);
+        QVERIFY2(!qt.isNull(), qPrintable(path));
+        qt = qt.convertToFormat(qt.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                     : QImage::Format_RGB32);
+        QCOMPARE(ScaledPicture(path, path).image(qt.size(), 1.0), qt);
+        // The program's own GIF reader takes every GIF it carries, rather than leaving it to Qt.
+        if (path.endsWith(QLatin1String(".gif"))) {
+            ++gifs;
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(GifDecoder::decode(file.readAll()), qt);
+        }
+    }
+    QCOMPARE(gifs, FrameSchedule::kFrameCount + 1);
 }
 
 void TestScale::init()

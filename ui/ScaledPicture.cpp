@@ -3,9 +3,40 @@
 
 #include "ScaledPicture.h"
 
+#include "GifDecoder.h"
+
+#include <QFile>
 #include <QImageReader>
 
 #include <utility>
+
+namespace {
+
+// An opaque palette picture (one or eight bits a pixel) as RGB32, several times faster than
+// Qt's own conversion; null if a pixel names a colour the palette does not have.
+QImage expandPalette(const QImage &indexed)
+{
+    const QList<QRgb> table = indexed.colorTable();
+    QImage expanded(indexed.size(), QImage::Format_RGB32);
+    if (expanded.isNull())
+        return expanded;
+    const auto entries = static_cast<uint>(table.size());
+    const int width = indexed.width();
+    const bool mono = indexed.format() == QImage::Format_Mono;
+    for (int row = 0; row < indexed.height(); ++row) {
+        const uchar *source = indexed.constScanLine(row);
+        auto *line = reinterpret_cast<QRgb *>(expanded.scanLine(row));
+        for (int x = 0; x < width; ++x) {
+            const uint index = mono ? (source[x >> 3] >> (7 - (x & 7))) & 1U : source[x];
+            if (index >= entries)
+                return {};
+            line[x] = table[index] | 0xff000000U;
+        }
+    }
+    return expanded;
+}
+
+} // namespace
 
 ScaledPicture::ScaledPicture(QString oneX, QString twoX)
     : m_oneX(std::move(oneX)),
@@ -20,13 +51,27 @@ const QString &ScaledPicture::path(qreal ratio) const
 
 QImage ScaledPicture::image(QSize deviceSize, qreal ratio) const
 {
-    QImageReader reader(path(ratio));
-    QImage image = reader.read();
+    const QString &file = path(ratio);
+    QImage image;
+    // Each frame of the cartoon is decoded as it comes up, so the common GIF case is done here.
+    if (file.endsWith(QLatin1String(".gif"))) {
+        QFile gif(file);
+        if (gif.open(QIODevice::ReadOnly))
+            image = GifDecoder::decode(gif.readAll());
+    }
+    if (image.isNull())
+        image = QImageReader(file).read();
     if (image.isNull())
         return image;
     // Opaque pictures are drawn as plain copies of their pixels.
-    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                          : QImage::Format_RGB32);
+    QImage expanded;
+    if ((image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_Mono)
+        && !image.hasAlphaChannel())
+        expanded = expandPalette(image);
+    image = !expanded.isNull() ? expanded
+                               : image.convertToFormat(image.hasAlphaChannel()
+                                                           ? QImage::Format_ARGB32_Premultiplied
+                                                           : QImage::Format_RGB32);
     if (deviceSize.isValid() && image.size() != deviceSize)
         image = image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
