@@ -4,6 +4,8 @@
 #include "Artwork.h"
 
 #include "FrameSchedule.h"
+#include "PictureIconEngine.h"
+#include "Placement.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -105,10 +107,15 @@ QByteArrayList missingReaders()
 
 QIcon windowIcon()
 {
-    QIcon icon;
-    for (const QString &path : Artwork::icon().paths())
-        icon.addFile(path);
-    return icon;
+    return QIcon(new PictureIconEngine(icon(), Placement::About::kImage1.pixels().size(),
+                                       PictureIconEngine::OneX | PictureIconEngine::TwoX));
+}
+
+QIcon windowIcon(qreal ratio)
+{
+    return QIcon(
+        new PictureIconEngine(icon(), Placement::About::kImage1.pixels().size(),
+                              ratio > 1.0 ? PictureIconEngine::TwoX : PictureIconEngine::OneX));
 }
 
 QCursor handCursor(qreal ratio)

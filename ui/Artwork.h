@@ -31,6 +31,8 @@ QByteArrayList missingReaders();
 
 // The television at both sizes, so that each window takes the one for its own scale.
 QIcon windowIcon();
+// Only the drawing that `ratio` takes: all that a first window needs to be shown.
+QIcon windowIcon(qreal ratio);
 
 // The hand shown over links, for a device pixel ratio, with the hot spot that the cursor file
 // itself names. Pointers are drawn in device pixels, so this one is too.

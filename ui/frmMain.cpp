@@ -13,6 +13,7 @@
 #include "UiFont.h"
 #include "frmAbout.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -86,7 +87,6 @@ void frmMain::createControls()
     imgTralvik->setObjectName(QStringLiteral("imgTralvik"));
     imgTralvik->setGeometry(kBanner.pixels());
     imgTralvik->setPicture(Artwork::banner());
-    imgTralvik->setCursor(Artwork::handCursor(devicePixelRatioF()));
     imgTralvik->setToolTip(Texts::kBannerTip);
     connect(imgTralvik, &PictureBox::clicked, this, &frmMain::imgTralvik_Click);
 
@@ -138,12 +138,23 @@ void frmMain::createControls()
     connect(miAbout, &QAction::triggered, this, &frmMain::miAbout_Click);
 }
 
-void frmMain::showEvent(QShowEvent *event)
+void frmMain::paintEvent(QPaintEvent *event)
 {
-    QWidget::showEvent(event);
-    // Playback starts on the second frame: made ready for the scale of the screen shown on.
+    QWidget::paintEvent(event);
+    if (m_firstPainted)
+        return;
+    m_firstPainted = true;
+    QMetaObject::invokeMethod(this, &frmMain::finishStart, Qt::QueuedConnection);
+}
+
+void frmMain::finishStart()
+{
+    // What the first paint does not need, built once it is on screen, for the screen it is on.
+    // Playback starts on the second frame.
     if (m_preparedFrame < 0)
         prepareFrame(1);
+    imgTralvik->setCursor(Artwork::handCursor(devicePixelRatioF()));
+    QApplication::setWindowIcon(Artwork::windowIcon());
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

@@ -32,7 +32,7 @@ public:
     const PlaybackEngine &engine() const { return m_engine; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,6 +41,7 @@ private:
     using Command = void (PlaybackEngine::*)();
 
     void createControls();
+    void finishStart();
     void connectTransport(PictureBox *button, Command command);
     // Decodes the frame the cartoon shows next off the tick path.
     void prepareFrame(int frame);
@@ -72,5 +73,6 @@ private:
     QAction *miAbout = nullptr;
     QPointer<frmAbout> m_about;
     int m_preparedFrame = -1;
+    bool m_firstPainted = false;
     PlaybackEngine m_engine{*this};
 };
