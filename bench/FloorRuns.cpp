@@ -287,6 +287,7 @@ void cpu(int runs, int ticks)
     const char *const labels[] = {"player", "same-work floor", "label-on-change floor"};
     QMap<QString, std::vector<double>> cpu;
     QMap<QString, std::vector<double>> updates;
+    std::fflush(stdout);
     for (int run = 0; run < runs; ++run) {
         for (const QString &mode : modes) {
             const QMap<QString, double> figures = Children::run(mode, ticks);
@@ -327,6 +328,8 @@ void idle(int ms, bool withEnded)
     };
     if (withEnded)
         states.append({kIdleEnded, "player, ended"});
+    // What the children say on stderr must not land inside a line of ours.
+    std::fflush(stdout);
     std::vector<std::unique_ptr<QProcess>> processes;
     for (const auto &state : std::as_const(states)) {
         auto process = std::make_unique<QProcess>();
