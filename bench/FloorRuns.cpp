@@ -210,7 +210,7 @@ int runIdle(BenchApplication &app, const QString &mode)
             driver->click(mode == kIdlePaused ? driver->pause() : driver->stop());
         }
     }
-    Playback::spin(kSettleMs);
+    Playback::spin(std::min(kSettleMs, ms));
 
     QEventLoop loop;
     QTimer end;
