@@ -14,9 +14,12 @@
 #include "frmAbout.h"
 #include "frmMain.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPluginLoader>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -65,6 +68,7 @@ class TestScale : public QObject
 private slots:
     void everyPictureIsBuiltInAtBothScales();
     void picturesDecodeAsQtReadsThem();
+    void readersMissingFromThePluginsAreNamed();
     void init();
     void cleanup();
 
@@ -114,6 +118,18 @@ void TestScale::picturesDecodeAsQtReadsThem()
         }
     }
     QCOMPARE(gifs, FrameSchedule::kFrameCount + 1);
+}
+
+void TestScale::readersMissingFromThePluginsAreNamed()
+{
+    if (!QPluginLoader::staticPlugins().isEmpty())
+        QSKIP("the image readers are built into this program");
+    const QStringList paths = QCoreApplication::libraryPaths();
+    const QTemporaryDir empty;
+    QCoreApplication::setLibraryPaths({empty.path()});
+    const QByteArrayList missing = Artwork::missingReaders();
+    QCoreApplication::setLibraryPaths(paths);
+    QCOMPARE(missing, QByteArrayList({"gif", "ico", "cur", "jpg"}));
 }
 
 void TestScale::init()

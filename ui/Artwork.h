@@ -26,7 +26,8 @@ ScaledPicture aboutBackground();
 QStringList allPaths();
 
 // The image formats that the built-in pictures need and this Qt cannot read; empty in a sound
-// installation. Cheap: it opens no picture and loads no reader.
+// installation. Cheap: it opens no picture and loads no reader, so a plugin that is there but
+// cannot be loaded is not found out here.
 QByteArrayList missingReaders();
 
 // The television at both sizes, so that each window takes the one for its own scale.
