@@ -59,8 +59,12 @@ QImage ScaledPicture::image(QSize deviceSize, qreal ratio) const
         if (gif.open(QIODevice::ReadOnly))
             image = GifDecoder::decode(gif.readAll());
     }
-    if (image.isNull())
-        image = QImageReader(file).read();
+    if (image.isNull()) {
+        // The file's own suffix names its format: guessing would load every image plugin.
+        QImageReader reader(file, file.section(QLatin1Char('.'), -1).toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        image = reader.read();
+    }
     if (image.isNull())
         return image;
     // Opaque pictures are drawn as plain copies of their pixels.
