@@ -8,32 +8,36 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <array>
 #include <utility>
 
 namespace {
 
-// An opaque palette picture (one or eight bits a pixel) as RGB32, several times faster than
-// Qt's own conversion; null if a pixel names a colour the palette does not have.
+// An opaque palette picture (one or eight bits a pixel) as RGB32, faster than Qt's own
+// conversion; null if a pixel names a colour the palette does not have.
 QImage expandPalette(const QImage &indexed)
 {
+    // Colours the palette lacks stay fully transparent, which no colour of it is once expanded.
+    std::array<QRgb, 256> colours{};
     const QList<QRgb> table = indexed.colorTable();
+    for (qsizetype index = 0; index < table.size() && index < 256; ++index)
+        colours[static_cast<std::size_t>(index)] = table[index] | 0xff000000U;
     QImage expanded(indexed.size(), QImage::Format_RGB32);
     if (expanded.isNull())
         return expanded;
-    const auto entries = static_cast<uint>(table.size());
     const int width = indexed.width();
     const bool mono = indexed.format() == QImage::Format_Mono;
+    QRgb seen = 0xff000000U;
     for (int row = 0; row < indexed.height(); ++row) {
         const uchar *source = indexed.constScanLine(row);
         auto *line = reinterpret_cast<QRgb *>(expanded.scanLine(row));
         for (int x = 0; x < width; ++x) {
-            const uint index = mono ? (source[x >> 3] >> (7 - (x & 7))) & 1U : source[x];
-            if (index >= entries)
-                return {};
-            line[x] = table[index] | 0xff000000U;
+            const QRgb colour = colours[mono ? (source[x >> 3] >> (7 - (x & 7))) & 1U : source[x]];
+            line[x] = colour;
+            seen &= colour;
         }
     }
-    return expanded;
+    return (seen & 0xff000000U) == 0xff000000U ? expanded : QImage();
 }
 
 } // namespace
