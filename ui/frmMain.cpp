@@ -16,6 +16,7 @@
 #include "WaylandActivation.h"
 #include "frmAbout.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -93,7 +94,6 @@ void frmMain::createControls()
     imgTralvik->setObjectName(QStringLiteral("imgTralvik"));
     imgTralvik->setGeometry(kBanner.pixels());
     imgTralvik->setPicture(Artwork::banner());
-    imgTralvik->setCursor(Artwork::handCursor(devicePixelRatioF()));
     imgTralvik->setToolTip(Texts::kBannerTip);
     connect(imgTralvik, &PictureBox::clicked, this, &frmMain::imgTralvik_Click);
 
@@ -146,6 +146,25 @@ void frmMain::createControls()
     miAbout = mnuPopup->addAction(Texts::kAboutItem);
     miAbout->setObjectName(QStringLiteral("miAbout"));
     connect(miAbout, &QAction::triggered, this, &frmMain::miAbout_Click);
+}
+
+void frmMain::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (m_firstPainted)
+        return;
+    m_firstPainted = true;
+    QMetaObject::invokeMethod(this, &frmMain::finishStart, Qt::QueuedConnection);
+}
+
+void frmMain::finishStart()
+{
+    // What the first paint does not need, built once it is on screen, for the screen it is on:
+    // the next frame (unless a tick got to it first), the hand, the icon's other drawing.
+    if (const int due = std::exchange(m_frameToDecode, -1); due >= 0)
+        decodeAhead(due);
+    imgTralvik->setCursor(Artwork::handCursor(devicePixelRatioF()));
+    QApplication::setWindowIcon(Artwork::windowIcon());
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
