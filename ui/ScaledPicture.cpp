@@ -52,11 +52,7 @@ const QString &ScaledPicture::path(qreal ratio) const
 
 QImage ScaledPicture::image(QSize deviceSize, qreal ratio) const
 {
-    const QString &file = path(ratio);
-    // The file's own suffix names its format: guessing would load every image plugin.
-    QImageReader reader(file, file.section(QLatin1Char('.'), -1).toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
+    QImage image = QImageReader(path(ratio)).read();
     if (image.isNull())
         return image;
     // Opaque pictures are drawn as plain copies of their pixels.
