@@ -18,7 +18,9 @@ BenchOptions BenchOptions::parse(int argc, char **argv)
             options.memoryRuns = 1;
             options.ticks = 52; // past the first change of picture
             options.memoryTicks = 10;
+            options.floorRuns = 1;
             options.idleMs = 300;
+            options.idleEnded = false;
         } else if (std::strcmp(argv[index], "--runs") == 0 && index + 1 < argc) {
             options.playbacks = std::max(1, std::atoi(argv[++index]));
         } else if (std::strcmp(argv[index], "--scale") == 0 && index + 1 < argc) {

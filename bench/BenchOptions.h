@@ -20,7 +20,10 @@ struct BenchOptions
     int memoryRuns = 3; // per kind, alternating
     int ticks = PlaybackEngine::kTotalTicks;
     int memoryTicks = PlaybackEngine::kTotalTicks;
-    int idleMs = 3000;
+    int floorRuns = 5; // per kind, alternating player and the two same-work floors
+    int idleMs = 60'000;
+    // The player's ended state needs a whole playback before its idle time.
+    bool idleEnded = true;
     // QT_SCALE_FACTOR for this run and its children.
     QByteArray scale = qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") ? QByteArray("1")
                                                                       : qgetenv("QT_SCALE_FACTOR");

@@ -4,6 +4,7 @@
 #include "ChildModes.h"
 
 #include "BenchApplication.h"
+#include "FloorRuns.h"
 #include "Placement.h"
 #include "Playback.h"
 #include "PlaybackEngine.h"
@@ -109,6 +110,16 @@ int ticksFromEnvironment()
     return ok && ticks > 0 ? ticks : PlaybackEngine::kTotalTicks;
 }
 
+int idleMsFromEnvironment()
+{
+    return qEnvironmentVariableIntValue(kIdleMsVariable);
+}
+
+bool isPlayerIdle(const QString &mode)
+{
+    return mode == kIdleRest || mode == kIdlePaused || mode == kIdleStopped || mode == kIdleEnded;
+}
+
 // The player, started as users start it, then measured in place of its event loop.
 int runPlayer(int &argc, char **argv, const QString &mode)
 {
@@ -126,6 +137,10 @@ int runPlayer(int &argc, char **argv, const QString &mode)
             return firstPaint(*app, window);
         if (mode == kScreenPlayer)
             return ScreenLatency::playWatched(window, ticks);
+        if (mode == kCpuPlayer)
+            return FloorRuns::playerCpu(*app, window, ticks);
+        if (isPlayerIdle(mode))
+            return FloorRuns::playerIdle(*app, window, mode, idleMsFromEnvironment());
         const PlaybackRecord record = Playback::runPlayer(*app, window, ticks);
         printPeak(record.cpuSeconds);
         return 0;
@@ -148,6 +163,15 @@ int runBare(int &argc, char **argv, const QString &mode)
     return 0;
 }
 
+// The floors for CPU and wake-ups, which run none of the player's code.
+int runFloor(int &argc, char **argv, const QString &mode)
+{
+    BenchApplication app(argc, argv);
+    if (mode == kCpuFloor || mode == kCpuLabel)
+        return FloorRuns::floorCpu(app, mode == kCpuLabel, ticksFromEnvironment());
+    return FloorRuns::bareIdle(app, mode == kIdleIcon, idleMsFromEnvironment());
+}
+
 } // namespace
 
 int runIfChild(int &argc, char **argv)
@@ -156,10 +180,13 @@ int runIfChild(int &argc, char **argv)
     if (mode.isEmpty())
         return -1;
     printMoment("main-ns");
-    if (mode == kStartupPlayer || mode == kMemoryPlayer || mode == kScreenPlayer)
+    if (mode == kStartupPlayer || mode == kMemoryPlayer || mode == kScreenPlayer
+        || mode == kCpuPlayer || isPlayerIdle(mode))
         return runPlayer(argc, argv, mode);
     if (mode == kStartupBare || mode == kStartupText || mode == kMemoryBare || mode == kMemoryText)
         return runBare(argc, argv, mode);
+    if (mode == kCpuFloor || mode == kCpuLabel || mode == kIdleBare || mode == kIdleIcon)
+        return runFloor(argc, argv, mode);
     std::fprintf(stderr, "unknown %s=%s\n", kModeVariable, qPrintable(mode));
     return 2;
 }

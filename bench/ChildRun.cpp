@@ -16,11 +16,13 @@ constexpr int kChildTimeoutMs = 60'000;
 
 } // namespace
 
-ChildRun::ChildRun(const QString &mode, int ticks)
+ChildRun::ChildRun(const QString &mode, int ticks, int idleMs)
+    : m_timeoutMs(kChildTimeoutMs + idleMs)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(ChildModes::kModeVariable), mode);
     environment.insert(QLatin1String(ChildModes::kTicksVariable), QString::number(ticks));
+    environment.insert(QLatin1String(ChildModes::kIdleMsVariable), QString::number(idleMs));
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_spawnNs = Probes::nowNs();
@@ -39,7 +41,7 @@ QByteArray ChildRun::waitFor(const QByteArray &key)
 {
     while (true) {
         if (!m_process.canReadLine()) {
-            if (!m_process.waitForReadyRead(kChildTimeoutMs))
+            if (!m_process.waitForReadyRead(m_timeoutMs))
                 return {};
             continue;
         }
@@ -56,7 +58,7 @@ void ChildRun::send(const QByteArray &line)
 
 bool ChildRun::finish()
 {
-    const bool ended = m_process.waitForFinished(kChildTimeoutMs);
+    const bool ended = m_process.waitForFinished(m_timeoutMs);
     for (const QByteArray &line : m_process.readAllStandardOutput().split('\n'))
         take(line);
     return ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;

@@ -17,8 +17,9 @@
 class ChildRun
 {
 public:
-    // Starts it; `ticks` is how long it plays, where its mode plays.
-    ChildRun(const QString &mode, int ticks);
+    // Starts it; `ticks` is how long it plays, where its mode plays, and `idleMs` how long it
+    // rests, where its mode rests.
+    ChildRun(const QString &mode, int ticks, int idleMs = 0);
     ~ChildRun();
     ChildRun(const ChildRun &) = delete;
     ChildRun &operator=(const ChildRun &) = delete;
@@ -44,6 +45,7 @@ private:
     bool take(const QByteArray &line);
 
     QProcess m_process;
+    int m_timeoutMs = 0;
     std::int64_t m_spawnNs = 0;
     std::vector<std::pair<QByteArray, QByteArray>> m_lines;
 };

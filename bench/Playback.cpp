@@ -206,26 +206,4 @@ PlaybackRecord runBareTimer(BenchApplication &app, int ticks)
     return record;
 }
 
-IdleRecord idleFor(BenchApplication &app, int ms)
-{
-    QEventLoop loop;
-    QTimer end;
-    end.setSingleShot(true);
-    end.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
-
-    IdleRecord record;
-    app.setEventHook([&](QObject *receiver, QEvent *event) {
-        if (event->type() == QEvent::Timer && receiver != &end)
-            ++record.timerEvents;
-    });
-    const long switchesBefore = Probes::voluntarySwitches();
-    end.start(ms);
-    loop.exec();
-    record.wakeUps
-        = switchesBefore < 0 ? -1 : std::max(0L, Probes::voluntarySwitches() - switchesBefore - 1);
-    app.clearHooks();
-    return record;
-}
-
 } // namespace Playback

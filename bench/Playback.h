@@ -33,14 +33,6 @@ struct PlaybackRecord
     int ticksLost() const; // grid slots that passed with no tick
 };
 
-// Time with nothing to do, and what woke the process meanwhile.
-struct IdleRecord
-{
-    long timerEvents = 0; // timer events dispatched to anything but the benchmark's own
-    // Voluntary context switches, less the one that ends the interval; -1: not counted.
-    long wakeUps = 0;
-};
-
 namespace Playback {
 
 // `ticks` of playback in a player window that has not played yet, shown here if it is not
@@ -53,9 +45,6 @@ void pauseBeforeTheEnd(const PlayerDriver &driver, int ticks);
 
 // A bare 20 ms precise QTimer for `ticks` timeouts: the floor the toolkit sets.
 PlaybackRecord runBareTimer(BenchApplication &app, int ticks);
-
-// Runs the event loop for `ms` and counts what wakes the process.
-IdleRecord idleFor(BenchApplication &app, int ms);
 
 // Shows the window and waits until it is on screen and painted.
 bool showAndSettle(QWidget &window);

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 namespace Sections {
 
@@ -205,7 +207,7 @@ int startup(const BenchOptions &options)
         return of > 0 ? Stats::median(steps[modes[0]].total) / of : 0.0;
     };
     std::printf("  ratio of medians: %.3f to the bare window (target at most 1.3), %.3f to the "
-                "window with a label\n",
+                "window with a label (target at most 1.05)\n",
                 ratio(modes[1]), ratio(modes[2]));
     return failed;
 }
@@ -254,54 +256,18 @@ QStringList cpuCells(const std::vector<PlaybackRecord> &runs)
     return {fixed(Stats::median(cpu), 1), fixed(Stats::median(share), 2)};
 }
 
-QStringList idleCells(const IdleRecord &idle)
-{
-    return {QString::number(idle.timerEvents),
-            idle.wakeUps < 0 ? QStringLiteral("not counted") : QString::number(idle.wakeUps)};
-}
-
 } // namespace
 
-void cpu(BenchApplication &app, const BenchOptions &options,
-         const std::vector<PlaybackRecord> &player, const std::vector<PlaybackRecord> &bare)
+void cpu(const std::vector<PlaybackRecord> &player, const std::vector<PlaybackRecord> &bare)
 {
-    std::printf("\n4. CPU over a playback (process CPU time / wall time, at rest) and wake-ups "
-                "while idle\n");
+    std::printf(
+        "\n4. CPU over a playback (process CPU time / wall time, at rest); wake-ups at rest "
+        "are in 8\n");
     TablePrinter load({QStringLiteral("CPU, median\nms"), QStringLiteral("of one core\n%")});
     load.addRow(QStringLiteral("player, whole playback"), cpuCells(player));
     load.addRow(QStringLiteral("bare QTimer"), cpuCells(bare));
     load.print();
     std::printf("  target: the player at most 2 %% of one core\n");
-
-    TablePrinter idle({QStringLiteral("timer\nevents"), QStringLiteral("wake-ups")});
-    // The mouse lands on a button with each click; let Qt's tool-tip timer run out first.
-    const int settleMs = options.smoke ? 50 : 1000;
-    {
-        QWidget window;
-        window.setFixedSize(Placement::Main::kClient.pixels().size());
-        Playback::showAndSettle(window);
-        Playback::spin(settleMs);
-        idle.addRow(QStringLiteral("bare window"),
-                    idleCells(Playback::idleFor(app, options.idleMs)));
-    }
-    frmMain window;
-    const PlayerDriver driver(window);
-    Playback::showAndSettle(window);
-    Playback::spin(settleMs);
-    idle.addRow(QStringLiteral("player, stopped before Play"),
-                idleCells(Playback::idleFor(app, options.idleMs)));
-    driver.click(driver.play());
-    Playback::spin(200);
-    driver.click(driver.pause());
-    Playback::spin(settleMs);
-    idle.addRow(QStringLiteral("player, paused"),
-                idleCells(Playback::idleFor(app, options.idleMs)));
-    driver.click(driver.stop());
-    Playback::spin(settleMs);
-    idle.addRow(QStringLiteral("player, stopped after Stop"),
-                idleCells(Playback::idleFor(app, options.idleMs)));
-    std::printf("  while idle for %.1f s:\n", options.idleMs / 1000.0);
-    idle.print();
 }
 
 void workPerTick(const std::vector<PlaybackRecord> &player, const std::vector<PlaybackRecord> &bare)
@@ -386,6 +352,104 @@ void screenLatency(const BenchOptions &options)
     table.print();
     std::printf("  %zu of %zu %s; the others left every pixel as it was\n",
                 changing.size() + plain.size(), ticks, BenchLines::kOnScreen);
+}
+
+int sameWorkCpu(const BenchOptions &options)
+{
+    std::printf(
+        "\n7. CPU over a playback of %d ticks against the floors for the same work, each in "
+        "a fresh\n   process, %d run(s) of each, alternating (process CPU time from Play to "
+        "just after the\n   last tick; updates: the window's repaint-and-flush cycles)\n",
+        options.ticks, options.floorRuns);
+    const QStringList modes
+        = {ChildModes::kCpuPlayer, ChildModes::kCpuFloor, ChildModes::kCpuLabel};
+    const QStringList labels
+        = {QStringLiteral("player (Startup::run)"), QStringLiteral("same-work floor"),
+           QStringLiteral("label-on-change floor")};
+    QMap<QString, std::vector<double>> cpu;
+    QMap<QString, std::vector<double>> updates;
+    int failed = 0;
+    // What the children say on stderr must not land inside a line of ours.
+    std::fflush(stdout);
+    for (int run = 0; run < options.floorRuns; ++run) {
+        for (const QString &mode : modes) {
+            ChildRun child(mode, options.ticks);
+            if (!child.finish() || !child.has("cpu-ms")) {
+                ++failed;
+                continue;
+            }
+            cpu[mode].push_back(child.number("cpu-ms"));
+            updates[mode].push_back(child.number("updates"));
+        }
+    }
+    const double playMs = options.ticks * double{PlaybackEngine::kTickIntervalMs};
+    TablePrinter table({QStringLiteral("CPU, median\nms"), QStringLiteral("min\nms"),
+                        QStringLiteral("max\nms"), QStringLiteral("of one core\n%"),
+                        QStringLiteral("updates\nmedian")});
+    for (qsizetype kind = 0; kind < modes.size(); ++kind) {
+        const std::vector<double> &of = cpu[modes[kind]];
+        table.addRow(labels[kind],
+                     {fixed(Stats::median(of), 1), fixed(Stats::percentile(of, 0), 1),
+                      fixed(Stats::maximum(of), 1), fixed(Stats::median(of) / playMs * 100.0, 2),
+                      fixed(Stats::median(updates[modes[kind]]), 0)});
+    }
+    table.print();
+    const auto ratio = [&](const QString &floor) {
+        const double of = Stats::median(cpu[floor]);
+        return of > 0 ? Stats::median(cpu[modes[0]]) / of : 0.0;
+    };
+    std::printf("  ratio of medians: %.3f to the same-work floor (target at most 1.2), %.3f to the "
+                "label floor (target at most 1.5)\n",
+                ratio(modes[1]), ratio(modes[2]));
+    return failed;
+}
+
+int wakeUps(const BenchOptions &options)
+{
+    std::printf(
+        "\n8. Wake-ups at rest: each state in a fresh process, all at once, for %.1f s from "
+        "1 s after\n   it was reached (timer events, and voluntary context switches of "
+        "every thread)\n",
+        options.idleMs / 1000.0);
+    QList<std::pair<QString, QString>> states = {
+        {ChildModes::kIdleBare, QStringLiteral("bare window")},
+        {ChildModes::kIdleIcon, QStringLiteral("bare window, program's icon")},
+        {ChildModes::kIdleRest, QStringLiteral("player, before Play")},
+        {ChildModes::kIdlePaused, QStringLiteral("player, paused")},
+        {ChildModes::kIdleStopped, QStringLiteral("player, after Stop")},
+    };
+    if (options.idleEnded)
+        states.append({ChildModes::kIdleEnded, QStringLiteral("player, ended")});
+    std::fflush(stdout);
+    std::vector<std::unique_ptr<ChildRun>> children;
+    for (const auto &[mode, label] : std::as_const(states))
+        children.push_back(
+            std::make_unique<ChildRun>(mode, PlaybackEngine::kTotalTicks, options.idleMs));
+    TablePrinter table({QStringLiteral("timer\nevents"), QStringLiteral("wake-ups"),
+                        QStringLiteral("threads"), QStringLiteral("what woke")});
+    int failed = 0;
+    for (qsizetype index = 0; index < states.size(); ++index) {
+        ChildRun &child = *children[static_cast<std::size_t>(index)];
+        if (!child.finish() || !child.has("wakeups")) {
+            ++failed;
+            table.addRow(states[index].second, {QStringLiteral("no figures")});
+            continue;
+        }
+        QStringList woke;
+        for (const QByteArray &timer : child.values("timers-of"))
+            woke << QStringLiteral("timer of ") + QString::fromLatin1(timer);
+        for (const QByteArray &thread : child.values("woken"))
+            woke << QStringLiteral("thread ") + QString::fromLocal8Bit(thread);
+        const double wakeUps = child.number("wakeups");
+        table.addRow(states[index].second,
+                     {fixed(child.number("timers"), 0),
+                      wakeUps < 0 ? QStringLiteral("not counted") : fixed(wakeUps, 0),
+                      fixed(child.number("threads"), 0), woke.join(QLatin1String(", "))});
+    }
+    table.print();
+    if (!options.idleEnded)
+        std::printf("  player, ended: needs a whole playback, left out of --smoke\n");
+    return failed;
 }
 
 } // namespace Sections

@@ -10,7 +10,7 @@
 
 class BenchApplication;
 
-// The benchmark's six sections, each printing its heading, its tables and its notes.
+// The benchmark's eight sections, each printing its heading, its tables and its notes.
 namespace Sections {
 
 // Plays the player and the bare timer at rest and busy; the runs at rest are kept for the
@@ -20,10 +20,12 @@ void tickTiming(BenchApplication &app, const BenchOptions &options,
 // These two return how many of their child runs gave no figures.
 int startup(const BenchOptions &options);
 int memory(const BenchOptions &options);
-void cpu(BenchApplication &app, const BenchOptions &options,
-         const std::vector<PlaybackRecord> &player, const std::vector<PlaybackRecord> &bare);
+void cpu(const std::vector<PlaybackRecord> &player, const std::vector<PlaybackRecord> &bare);
 void workPerTick(const std::vector<PlaybackRecord> &player,
                  const std::vector<PlaybackRecord> &bare);
 void screenLatency(const BenchOptions &options);
+// These two return how many of their child runs gave no figures.
+int sameWorkCpu(const BenchOptions &options);
+int wakeUps(const BenchOptions &options);
 
 } // namespace Sections

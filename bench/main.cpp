@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // Prints how the player does against the floor that Qt itself sets, side by side in one run:
-// tick timing at rest and with every core busy, start-up, peak memory, CPU, wake-ups while
-// idle, the work of one tick and the time a tick takes to reach the screen. It prints figures
-// only and never fails on a time.
+// tick timing at rest and with every core busy, start-up, peak memory, CPU, the work of one
+// tick, the time a tick takes to reach the screen, CPU against floors for the same work, and
+// wake-ups at rest. It prints figures only and never fails on a time.
 #include "BenchApplication.h"
 #include "BenchLines.h"
 #include "BenchOptions.h"
@@ -64,9 +64,11 @@ int main(int argc, char *argv[])
     Sections::tickTiming(app, options, player, bare);
     int failedChildren = Sections::startup(options);
     failedChildren += Sections::memory(options);
-    Sections::cpu(app, options, player, bare);
+    Sections::cpu(player, bare);
     Sections::workPerTick(player, bare);
     Sections::screenLatency(options);
+    failedChildren += Sections::sameWorkCpu(options);
+    failedChildren += Sections::wakeUps(options);
     // A child that fails leaves a figure out, so the run did not measure what it says.
     if (failedChildren > 0)
         std::printf("\n%d child run(s) gave no figures.\n", failedChildren);

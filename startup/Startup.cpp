@@ -234,7 +234,8 @@ void identifyApplication()
     QApplication::setApplicationName(QString::fromLatin1(Identity::kProgramName));
     QApplication::setApplicationVersion(QString::fromLatin1(Identity::kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(Identity::kAppId));
-    QApplication::setWindowIcon(Artwork::windowIcon());
+    // The other scale's drawing is not decoded before the first paint: the player adds it then.
+    QApplication::setWindowIcon(Artwork::windowIcon(qApp->devicePixelRatio()));
     ToolTipCursor::install();
     WaylandFrameSize::install();
 }

@@ -13,9 +13,12 @@
 #include "frmAbout.h"
 #include "frmMain.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QPluginLoader>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -63,6 +66,8 @@ class TestScale : public QObject
 
 private slots:
     void everyPictureIsBuiltInAtBothScales();
+    void picturesDecodeAsQtReadsThem();
+    void readersMissingFromThePluginsAreNamed();
     void init();
     void cleanup();
 
@@ -92,6 +97,29 @@ void TestScale::everyPictureIsBuiltInAtBothScales()
           Artwork::handCursorPicture(), Artwork::aboutBackground()})
         QCOMPARE(QImageReader(picture.path(2.0)).size(),
                  QImageReader(picture.path(1.0)).size() * 2);
+}
+
+void TestScale::picturesDecodeAsQtReadsThem()
+{
+    for (const QString &path : Artwork::allPaths()) {
+        QImage qt(path);
+        QVERIFY2(!qt.isNull(), qPrintable(path));
+        qt = qt.convertToFormat(qt.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                     : QImage::Format_RGB32);
+        QCOMPARE(ScaledPicture(path, path).image(qt.size(), 1.0), qt);
+    }
+}
+
+void TestScale::readersMissingFromThePluginsAreNamed()
+{
+    if (!QPluginLoader::staticPlugins().isEmpty())
+        QSKIP("the image readers are built into this program");
+    const QStringList paths = QCoreApplication::libraryPaths();
+    const QTemporaryDir empty;
+    QCoreApplication::setLibraryPaths({empty.path()});
+    const QByteArrayList missing = Artwork::missingReaders();
+    QCoreApplication::setLibraryPaths(paths);
+    QCOMPARE(missing, QByteArrayList({"gif", "ico", "cur", "jpg"}));
 }
 
 void TestScale::init()

@@ -4,11 +4,19 @@
 #include "Artwork.h"
 
 #include "FrameSchedule.h"
+#include "PictureIconEngine.h"
+#include "Placement.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageIOPlugin>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPixmap>
+#include <QPluginLoader>
 #include <QtEndian>
 
 #include <cmath>
@@ -36,6 +44,32 @@ QPoint cursorHotSpot(const QString &path)
     const auto *bytes = reinterpret_cast<const uchar *>(head.constData());
     return {qFromLittleEndian<quint16>(bytes + kHotSpotOffset),
             qFromLittleEndian<quint16>(bytes + kHotSpotOffset + 2)};
+}
+
+// The formats that Qt's image plugins name, from their metadata: reading it loads none of them,
+// where QImageReader::supportedImageFormats() loads them all.
+QByteArrayList pluginFormats()
+{
+    QByteArrayList formats;
+    const auto take = [&formats](const QJsonObject &meta) {
+        if (meta.value(QLatin1String("IID")).toString()
+            != QLatin1String(QImageIOHandlerFactoryInterface_iid))
+            return;
+        const QJsonArray keys = meta.value(QLatin1String("MetaData"))
+                                    .toObject()
+                                    .value(QLatin1String("Keys"))
+                                    .toArray();
+        for (const QJsonValue &key : keys)
+            formats << key.toString().toLower().toLatin1();
+    };
+    for (const QStaticPlugin &plugin : QPluginLoader::staticPlugins())
+        take(plugin.metaData());
+    for (const QString &path : QCoreApplication::libraryPaths()) {
+        const QDir dir(path + QLatin1String("/imageformats"));
+        for (const QString &file : dir.entryList(QDir::Files))
+            take(QPluginLoader(dir.filePath(file)).metaData());
+    }
+    return formats;
 }
 
 } // namespace
@@ -95,10 +129,14 @@ QByteArrayList missingReaders()
         if (!needed.contains(format))
             needed << format;
     }
-    const QList<QByteArray> supported = QImageReader::supportedImageFormats();
+    QByteArrayList readable = pluginFormats();
+    // What QtGui reads by itself, as it was built.
+#if QT_CONFIG(imageformat_png)
+    readable << "png";
+#endif
     QByteArrayList missing;
     for (const QByteArray &format : needed) {
-        if (!supported.contains(format))
+        if (!readable.contains(format))
             missing << format;
     }
     return missing;
@@ -106,10 +144,15 @@ QByteArrayList missingReaders()
 
 QIcon windowIcon()
 {
-    QIcon icon;
-    for (const QString &path : Artwork::icon().paths())
-        icon.addFile(path);
-    return icon;
+    return QIcon(new PictureIconEngine(icon(), Placement::About::kImage1.pixels().size(),
+                                       PictureIconEngine::OneX | PictureIconEngine::TwoX));
+}
+
+QIcon windowIcon(qreal ratio)
+{
+    return QIcon(
+        new PictureIconEngine(icon(), Placement::About::kImage1.pixels().size(),
+                              ratio > 1.0 ? PictureIconEngine::TwoX : PictureIconEngine::OneX));
 }
 
 QCursor handCursor(qreal ratio)

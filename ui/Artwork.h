@@ -26,11 +26,14 @@ ScaledPicture aboutBackground();
 QStringList allPaths();
 
 // The image formats that the built-in pictures need and this Qt cannot read; empty in a sound
-// installation. Cheap: it opens no picture and loads no reader.
+// installation. Cheap: it opens no picture and loads no reader, so a plugin that is there but
+// cannot be loaded is not found out here.
 QByteArrayList missingReaders();
 
 // The television at both sizes, so that each window takes the one for its own scale.
 QIcon windowIcon();
+// Only the drawing that `ratio` takes: all that a first window needs to be shown.
+QIcon windowIcon(qreal ratio);
 
 // The hand shown over links, for a device pixel ratio, with the hot spot that the cursor file
 // itself names, drawn in device pixels and handed over as the platform wants it.

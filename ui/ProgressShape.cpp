@@ -32,7 +32,9 @@ void ProgressShape::setWidthTwips(float twips)
     int width = static_cast<int>(std::floor(filledAfter / ratio));
     while (std::lround(width * ratio) < filledAfter)
         ++width;
-    resize(width, height());
+    // Resizing a widget, even to its own size, makes Qt work out what it covers again.
+    if (width != this->width())
+        resize(width, height());
     setVisible(twips > 0.0F);
 
     // Growing repaints only the new columns; a fill that moves inside a pixel needs its strip.

@@ -16,6 +16,7 @@
 #include "WaylandActivation.h"
 #include "frmAbout.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -94,7 +95,6 @@ void frmMain::createControls()
     imgTralvik->setObjectName(QStringLiteral("imgTralvik"));
     imgTralvik->setGeometry(kBanner.pixels());
     imgTralvik->setPicture(Artwork::banner());
-    imgTralvik->setCursor(Artwork::handCursor(devicePixelRatioF()));
     imgTralvik->setToolTip(Texts::kBannerTip);
     connect(imgTralvik, &PictureBox::clicked, this, &frmMain::imgTralvik_Click);
 
@@ -152,6 +152,25 @@ void frmMain::createControls()
     // F10 for the caption's menu mode, where the next keys work the system menu instead.
     auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, &frmMain::popUpMenuAtPicture);
+}
+
+void frmMain::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (m_firstPainted)
+        return;
+    m_firstPainted = true;
+    QMetaObject::invokeMethod(this, &frmMain::finishStart, Qt::QueuedConnection);
+}
+
+void frmMain::finishStart()
+{
+    // What the first paint does not need, built once it is on screen, for the screen it is on:
+    // the next frame (unless a tick got to it first), the hand, the icon's other drawing.
+    if (const int due = std::exchange(m_frameToDecode, -1); due >= 0)
+        decodeAhead(due);
+    imgTralvik->setCursor(Artwork::handCursor(devicePixelRatioF()));
+    QApplication::setWindowIcon(Artwork::windowIcon());
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

@@ -33,6 +33,7 @@ public:
     const PlaybackEngine &engine() const { return m_engine; }
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -42,6 +43,7 @@ private:
     using Command = void (PlaybackEngine::*)();
 
     void createControls();
+    void finishStart();
     void connectTransport(TransportButton *button, Command command);
     // Decodes the frame the cartoon shows next.
     void decodeAhead(int frame);
@@ -77,5 +79,6 @@ private:
     // it on two ticks in a row.
     int m_frameToDecode = 1;
     int m_decodedAhead = -1;
+    bool m_firstPainted = false;
     PlaybackEngine m_engine{*this};
 };
