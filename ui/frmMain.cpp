@@ -33,7 +33,7 @@ static_assert(Placement::Main::kFrame.pixels().size()
                   == QSize(FrameGeometry::kWidth, FrameGeometry::kHeight),
               "the picture area is laid out for the frames' own size");
 
-enum class KeyCommand { None, PlayOrPause, Play, Pause, Stop, Menu };
+enum class KeyCommand { None, PlayOrPause, Play, Pause, Stop };
 
 KeyCommand keyCommand(const QKeyEvent &event)
 {
@@ -49,8 +49,6 @@ KeyCommand keyCommand(const QKeyEvent &event)
         return KeyCommand::Pause;
     case Qt::Key_MediaStop:
         return KeyCommand::Stop;
-    case Qt::Key_Menu:
-        return KeyCommand::Menu;
     default:
         return KeyCommand::None;
     }
@@ -210,9 +208,6 @@ void frmMain::keyPressEvent(QKeyEvent *event)
     case KeyCommand::Stop:
         m_engine.stop();
         break;
-    case KeyCommand::Menu:
-        popUpMenuAtPicture();
-        break;
     case KeyCommand::None:
         break;
     }
@@ -220,8 +215,8 @@ void frmMain::keyPressEvent(QKeyEvent *event)
 
 void frmMain::contextMenuEvent(QContextMenuEvent *event)
 {
-    // The keyboard's menu request, which the Menu key brings with its key press (before it on
-    // X11, after it on Windows). Mouse ones are the picture's right-button release's to handle.
+    // The keyboard's menu request: what the Menu key brings on every platform. Mouse ones are the
+    // picture's right-button release's to handle.
     if (event->reason() != QContextMenuEvent::Keyboard) {
         QWidget::contextMenuEvent(event);
         return;
@@ -301,7 +296,7 @@ void frmMain::imgTralvik_Click()
 
 void frmMain::popUpMenuAtPicture()
 {
-    // One key stroke may bring both a key press and a menu request: the menu opens once.
+    // Shift+F10 may bring both its shortcut and a menu request: the menu opens once.
     if (mnuPopup->isVisible())
         return;
     // From the keyboard there is no mouse position: the menu opens from the picture's centre.
