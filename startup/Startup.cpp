@@ -204,6 +204,9 @@ int run(int &argc, char **argv, const Hooks &hooks)
     std::unique_ptr<QApplication> app = createApplication(argc, argv, hooks.makeApplication);
     done(Step::ApplicationBuilt);
     identifyApplication();
+    // What Qt's Wayland plugin gets wrong for the program's windows; nothing elsewhere.
+    ToolTipCursor::install();
+    WaylandFrameSize::install();
     if (!readersPresent())
         return EXIT_FAILURE;
     done(Step::ReadersChecked);
@@ -236,8 +239,6 @@ void identifyApplication()
     QGuiApplication::setDesktopFileName(QString::fromLatin1(Identity::kAppId));
     // The other scale's drawing is not decoded before the first paint: the player adds it then.
     QApplication::setWindowIcon(Artwork::windowIcon(qApp->devicePixelRatio()));
-    ToolTipCursor::install();
-    WaylandFrameSize::install();
 }
 
 void reportError(const QString &what)
