@@ -84,6 +84,7 @@ private slots:
 
     // First, before any other test has started threads that would hide one.
     void aPlaybackStartsNoThread();
+    void theAboutDialogAtScaleOneStartsNoThread();
     void aboutOpenedAndClosedAThousandTimes();
     void aHundredWholePlaybacks();
 
@@ -254,6 +255,23 @@ void TestEndurance::aPlaybackStartsNoThread()
     }
     QCOMPARE(m_window->engine().frame(), FrameSchedule::kLastFrame);
     QCOMPARE(most, before);
+}
+
+void TestEndurance::theAboutDialogAtScaleOneStartsNoThread()
+{
+    const int before = threadCount();
+    if (before < 0)
+        QSKIP("this system lists no threads");
+    // Scaled pictures and Qt's own scaled drawing are spread over Qt's threads; not our choice.
+    if (!qFuzzyCompare(m_window->devicePixelRatioF(), 1.0))
+        QSKIP("Qt scales on threads of its own");
+    frmAbout *about = openAbout();
+    QVERIFY(about);
+    // Painted whole again, as when it comes back from under another window.
+    about->repaint();
+    const int after = threadCount();
+    closeAbout(about, 0);
+    QCOMPARE(after, before);
 }
 
 QTEST_MAIN(TestEndurance)

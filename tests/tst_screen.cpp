@@ -3,14 +3,19 @@
 
 // What reaches a real X server after each tick, read back from the server itself rather than
 // rendered afresh with grab(): the progress bar repaints only the pixels that change, so a
-// missing or wrong repaint leaves old pixels on screen that only the screen shows. CTest runs
-// it under xcb at scale factors 1, 1.5 and 2.
+// missing or wrong repaint leaves old pixels on screen that only the screen shows; and the About
+// dialog, which the window system asks to paint in pieces. CTest runs it under xcb at scale
+// factors 1, 1.5 and 2.
+#include "Artwork.h"
+#include "DeviceGrid.h"
 #include "Ink.h"
 #include "PictureBox.h"
 #include "PlayerDriver.h"
 #include "PlayerTest.h"
 #include "ProgressBarLayout.h"
 #include "TickGate.h"
+#include "Placement.h"
+#include "frmAbout.h"
 #include "frmMain.h"
 
 #include <QGuiApplication>
@@ -42,6 +47,7 @@ private slots:
 
     void barOnScreenFollowsEveryTick();
     void timeTextReachesTheScreenRightAligned();
+    void aboutBackgroundReachesTheScreenWhole();
 
 private:
     // The bar's band of the window as the X server holds it, in device pixels.
@@ -151,6 +157,46 @@ void TestScreen::timeTextReachesTheScreenRightAligned()
                             .arg(ink.left())
                             .arg(ink.right())
                             .arg(box.width())));
+}
+
+void TestScreen::aboutBackgroundReachesTheScreenWhole()
+{
+    frmAbout *about = m_driver->openAbout();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    settle();
+    const QImage shot = about->screen()
+                            ->grabWindow(about->winId())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+
+    // The background as decoded for this scale, where the dialog places it.
+    const DeviceGrid grid(*about);
+    const QRect place = grid.snap(Placement::About::kBackground.pixels());
+    const QImage background =
+        Artwork::aboutBackground().image(place.size(), grid.ratio()).convertToFormat(
+            QImage::Format_RGB32);
+    // What the dialog draws over it, with a device pixel of slack for the rounding of edges.
+    QRegion drawnOver = grid.cover(Placement::About::kLine1Light.pixels().adjusted(-1, -1, 1, 1));
+    for (const QWidget *child : about->findChildren<QWidget *>())
+        if (child->isVisible())
+            drawnOver += grid.cover(QRectF(child->geometry()).adjusted(-1, -1, 1, 1));
+
+    int wrong = 0;
+    QPoint first;
+    for (int y = 0; y < place.height(); ++y)
+        for (int x = 0; x < place.width(); ++x) {
+            const QPoint device = place.topLeft() + QPoint(x, y);
+            if (drawnOver.contains(device) || !shot.rect().contains(device))
+                continue;
+            if (shot.pixel(device) != background.pixel(x, y) && wrong++ == 0)
+                first = device;
+        }
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 device pixels differ from the picture, "
+                                                   "the first at (%2, %3)")
+                                        .arg(wrong)
+                                        .arg(first.x())
+                                        .arg(first.y())));
 }
 
 QTEST_MAIN(TestScreen)

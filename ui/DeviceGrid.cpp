@@ -32,6 +32,11 @@ QRect DeviceGrid::snap(const QRectF &logical) const
     return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
 }
 
+QRect DeviceGrid::cover(const QRectF &logical) const
+{
+    return m_toDevice.mapRect(logical).toAlignedRect();
+}
+
 int DeviceGrid::lineWidth(int logicalWidth) const
 {
     return std::max(1, static_cast<int>(std::lround(logicalWidth * ratio())));

@@ -26,6 +26,9 @@ public:
     // its own, so that rectangles that touch in logical pixels touch on the device.
     QRect snap(const QRectF &logical) const;
 
+    // Every device pixel that the logical rectangle touches, for clipping to what must be drawn.
+    QRect cover(const QRectF &logical) const;
+
     // A line `logicalWidth` pixels thick: the same whole number of device pixels everywhere.
     int lineWidth(int logicalWidth) const;
 

@@ -138,7 +138,7 @@ ClickLabel *frmAbout::linkLabel(const char *name, const QString &text, const QSt
     return label;
 }
 
-void frmAbout::paintEvent(QPaintEvent *)
+void frmAbout::paintEvent(QPaintEvent *event)
 {
     using namespace Placement::About;
     QPainter painter(this);
@@ -148,7 +148,13 @@ void frmAbout::paintEvent(QPaintEvent *)
     // Decoded once for the scale it is painted at; the dialog lives only while shown.
     if (m_background.size() != place.size())
         m_background = background.image(place.size(), grid.ratio());
-    painter.drawImage(place.topLeft(), m_background);
+    // One plain rectangle at a time: the region around the icon is not one, and Qt blends a
+    // picture into such a region line by line on threads of its own instead of copying it.
+    for (const QRect &part : event->region()) {
+        painter.setClipRect(grid.cover(part));
+        painter.drawImage(place.topLeft(), m_background);
+    }
+    painter.setClipping(false);
     painter.fillRect(grid.snap(kLine1Light.pixels()), kLightColour);
     painter.fillRect(grid.snap(kLine1Shadow.pixels()), kShadowColour);
 }
