@@ -4,6 +4,7 @@
 #include "WaylandStart.h"
 
 #include "Identity.h"
+#include "WaylandGlobals.h"
 
 #include <QGuiApplication>
 
@@ -15,6 +16,9 @@ namespace WaylandStart {
 namespace {
 
 QtMessageHandler g_next = nullptr;
+
+// The compositor draws the frames of the windows that ask it to (KWin, sway).
+constexpr const char *kServerFrames = "zxdg_decoration_manager_v1";
 
 bool onWayland()
 {
@@ -51,8 +55,10 @@ QByteArray preferPlatform()
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
         return {};
-    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
-    if (!desktop.split(':').contains("GNOME"))
+    // Only where Qt would start on Wayland.
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qgetenv("XDG_SESSION_TYPE") != "wayland")
+        return {};
+    if (!WaylandGlobals::reachable() || WaylandGlobals::offered(kServerFrames))
         return {};
     // XWayland first, the compositor itself if that fails.
     const QByteArray preferred("xcb;wayland");

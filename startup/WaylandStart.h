@@ -7,15 +7,16 @@
 #include <QString>
 #include <QtGlobal>
 
-// What the start does about Wayland: which platform to prefer on which desktop, what Qt says on
-// the way about a Wayland that is not there, and a compositor that goes away.
+// What the start does about Wayland: which platform to prefer under which compositor, what Qt
+// says on the way about a Wayland that is not there, and a compositor that goes away.
 namespace WaylandStart {
 
-// Before the application is built. On a GNOME session with XWayland, Qt 6.4's own Wayland frame
-// is not GNOME's, so the program runs as an X11 client there and GNOME frames it; elsewhere (KDE,
-// sway, weston...) Qt's own order holds: Wayland where there is a compositor. A QT_QPA_PLATFORM
-// of the user's always wins. Gives the value it set, to be taken back once Qt has read it, so
-// that the programs the links open do not inherit it; empty if it set none.
+// Before the application is built. Where the Wayland compositor draws no frames (GNOME, weston),
+// Qt 6.4 draws its own title bar, with a maximise button even for a fixed window and none of the
+// desktop's look; with XWayland there, the program runs as an X11 client instead and the desktop
+// frames it. Where the compositor draws the frames (KWin, sway), Qt's own order holds: Wayland.
+// A QT_QPA_PLATFORM of the user's always wins. Gives the value it set, to be taken back once Qt
+// has read it, so that the programs the links open do not inherit it; empty if it set none.
 QByteArray preferPlatform();
 
 // Once the application is built: undoes preferPlatform(), and turns Qt's own ending for a

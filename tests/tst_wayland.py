@@ -168,8 +168,8 @@ class WaylandClient(unittest.TestCase):
 
 
 class PlatformChoice(unittest.TestCase):
-    """Which platform the program starts on, by desktop; a compositor and an X display are both
-    there."""
+    """Which platform the program starts on, by what the compositor does; a compositor and an X
+    display are both there, and the desktop's name makes no difference."""
 
     def started_on(self, env):
         program = Program(PROGRAM, env)
@@ -188,10 +188,12 @@ class PlatformChoice(unittest.TestCase):
         self.assertEqual(program.other_lines, [])
         return platform
 
-    def test_by_desktop(self):
+    def test_by_compositor(self):
         display = os.environ["DISPLAY"]
-        cases = [("GNOME", None, display, "xcb"), ("ubuntu:GNOME", None, display, "xcb"),
-                 ("KDE", None, display, "wayland"), ("sway", None, display, "wayland"),
+        # weston draws no frames, so X11 gets the desktop's own; sway draws them on Wayland.
+        unframed = os.environ["KAVARDASHKA_COMPOSITOR"] == "weston"
+        preferred = "xcb" if unframed else "wayland"
+        cases = [("GNOME", None, display, preferred), ("KDE", None, display, preferred),
                  ("GNOME", "wayland", display, "wayland"), ("KDE", "xcb", display, "xcb"),
                  # An X display that nobody serves: the compositor, then.
                  ("GNOME", None, unserved_display(), "wayland")]

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Kavardashka developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// What the Wayland compositor offers its clients. Qt 6.4 keeps its own connection's list to
+// itself, so the program asks over a connection of its own, once, before or after Qt starts.
+namespace WaylandGlobals {
+
+// Whether a compositor answers where WAYLAND_DISPLAY points (wayland-0 if it is empty).
+bool reachable();
+
+// Whether that compositor offers the global `interface`; false where none answers.
+bool offered(const char *interface);
+
+} // namespace WaylandGlobals
