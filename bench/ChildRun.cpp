@@ -64,6 +64,15 @@ bool ChildRun::finish()
     return ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
 }
 
+QString ChildRun::failure() const
+{
+    if (m_process.state() != QProcess::NotRunning)
+        return QStringLiteral("still running after %1 s").arg(m_timeoutMs / 1000);
+    if (m_process.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("crashed");
+    return QStringLiteral("exit code %1").arg(m_process.exitCode());
+}
+
 QList<QByteArray> ChildRun::values(const QByteArray &key) const
 {
     QList<QByteArray> found;

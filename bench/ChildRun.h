@@ -33,6 +33,8 @@ public:
     void send(const QByteArray &line);
     // Waits for the child to end and reads the rest; true when it ended with exit code 0.
     bool finish();
+    // After finish(), how the child ended where that was not with exit code 0.
+    QString failure() const;
 
     // Every value printed with `key`, in order.
     QList<QByteArray> values(const QByteArray &key) const;

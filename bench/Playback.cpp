@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::int64_t kTickNs = std::int64_t{PlaybackEngine::kTickIntervalMs} * 1'000'000;
 constexpr int kTickTimeoutMs = 30'000;
+// Only a window that never comes is waited for this long: several children start at once.
+constexpr int kExposeTimeoutMs = 30'000;
 // After the last tick the repaint it asked for is awaited at most this long.
 constexpr int kLastPaintTimeoutMs = 500;
 
@@ -143,7 +145,7 @@ void spin(int ms)
 bool showAndSettle(QWidget &window)
 {
     window.show();
-    const bool exposed = QTest::qWaitForWindowExposed(&window);
+    const bool exposed = QTest::qWaitForWindowExposed(&window, kExposeTimeoutMs);
     spin(50);
     return exposed;
 }

@@ -430,9 +430,12 @@ int wakeUps(const BenchOptions &options)
     int failed = 0;
     for (qsizetype index = 0; index < states.size(); ++index) {
         ChildRun &child = *children[static_cast<std::size_t>(index)];
-        if (!child.finish() || !child.has("wakeups")) {
+        const bool ended = child.finish();
+        if (!ended || !child.has("wakeups")) {
             ++failed;
-            table.addRow(states[index].second, {QStringLiteral("no figures")});
+            table.addRow(states[index].second,
+                         {QStringLiteral("no figures: ")
+                          + (ended ? QStringLiteral("none printed") : child.failure())});
             continue;
         }
         QStringList woke;
