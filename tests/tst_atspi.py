@@ -87,8 +87,12 @@ def text_of(node):
 def top_level(app, role):
     for index in range(app.childCount):
         child = app.getChildAtIndex(index)
-        if child is not None and child.getRole() == role:
-            return child
+        try:
+            if child is not None and child.getRole() == role:
+                return child
+        except GLib.GError:
+            # A window that closed between the count and the question is not there.
+            continue
     return None
 
 
