@@ -70,10 +70,18 @@ class WaylandClient(unittest.TestCase):
         xdotool("mousemove", *self.point(origin, window, client, at))
 
     def assertHand(self, where):
+        """The hand, within a bounded wait: on entering a window the pointer first wears the
+        window's arrow, which at scale 2 has the hand's size."""
         expected = hand(self.ratio)
-        cursor = wait_until(f"the hand over {where}", lambda: (
-            c := self.program.cursor()) and c["size"] == expected["size"] and c, 3)
-        self.assertEqual({k: cursor[k] for k in expected}, expected, where)
+
+        def shown():
+            cursor = self.program.cursor()
+            return cursor and {k: cursor[k] for k in expected}
+
+        end = time.monotonic() + 3
+        while shown() != expected and time.monotonic() < end:
+            time.sleep(0.02)
+        self.assertEqual(shown(), expected, where)
 
     def openAbout(self):
         since = self.program.mark()
@@ -107,9 +115,12 @@ class WaylandClient(unittest.TestCase):
                     "xdg_surface", "get_popup", True, since=since), TOOLTIP_WAIT + 5)
                 time.sleep(0.5)
                 self.assertHand(f"{name}, with its tooltip shown")
-                # Off the link, so the next one's tooltip is a new one.
+                # Off the link, so the next one's tooltip is a new one. The tooltip goes a
+                # moment later; until then it may lie over the next link and take the pointer.
+                since = self.program.mark()
                 self.move(origin, about, ABOUT_CLIENT, (300, 300))
-                time.sleep(0.3)
+                wait_until(f"{name}'s tooltip to go", lambda: self.program.find(
+                    "xdg_popup", "destroy", True, since=since))
 
     def test_a_minimised_about_comes_back(self):
         about = self.openAbout()
