@@ -94,9 +94,10 @@ class WaylandClient(unittest.TestCase):
         return self.program.toplevel(ABOUT_TITLE, since)
 
     def test_hand_over_the_banner_and_after_its_tooltip(self):
+        # Marked before the move: the tooltip may come before the hand has been read.
+        since = self.program.mark()
         self.move(self.origin, self.main, CLIENT, BANNER)
         self.assertHand("the banner")
-        since = self.program.mark()
         wait_until("the banner's tooltip", lambda: self.program.find(
             "xdg_surface", "get_popup", True, since=since), TOOLTIP_WAIT + 5)
         time.sleep(0.5)
@@ -108,9 +109,10 @@ class WaylandClient(unittest.TestCase):
         origin = self.program.locate(about)
         for name, at in LINKS.items():
             with self.subTest(link=name):
+                # Soon after another tooltip, Qt shows the next one at once.
+                since = self.program.mark()
                 self.move(origin, about, ABOUT_CLIENT, at)
                 self.assertHand(name)
-                since = self.program.mark()
                 wait_until(f"{name}'s tooltip", lambda: self.program.find(
                     "xdg_surface", "get_popup", True, since=since), TOOLTIP_WAIT + 5)
                 time.sleep(0.5)
