@@ -100,9 +100,16 @@ void TestBrokenDesktop::cleanup()
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     qputenv("PATH", m_path);
     closePlayer();
-    // Hanging openers this test started end with it.
-    for (const QString &call : openerCalls())
-        ::kill(call.section(QLatin1Char(' '), 0, 0).toInt(), SIGTERM);
+    // Hanging openers this test started end with it. An opener that has ended may have left
+    // its number to another process by now, so only a process still sleeping for us is ended.
+    const QByteArray hanging =
+        QByteArray("/bin/sleep") + '\0' + QByteArray::number(kHangSeconds) + '\0';
+    for (const QString &call : openerCalls()) {
+        const QString pid = call.section(QLatin1Char(' '), 0, 0);
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (pid.toInt() > 0 && command.open(QIODevice::ReadOnly) && command.readAll() == hanging)
+            ::kill(pid.toInt(), SIGTERM);
+    }
     QFile::remove(m_bin.filePath(QStringLiteral("xdg-open")));
     QFile::remove(m_bin.filePath(QStringLiteral("calls")));
 }
