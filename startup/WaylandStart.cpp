@@ -20,11 +20,6 @@ QtMessageHandler g_next = nullptr;
 // The compositor draws the frames of the windows that ask it to (KWin, sway).
 constexpr const char *kServerFrames = "zxdg_decoration_manager_v1";
 
-bool onWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 // Qt's Wayland plugin ends the process with _exit(1) right after this warning; the line is all
 // that is left to change.
 void watchConnection(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -70,7 +65,7 @@ void started(const QByteArray &preferred)
 {
     if (!preferred.isEmpty() && qgetenv("QT_QPA_PLATFORM") == preferred)
         qunsetenv("QT_QPA_PLATFORM");
-    if (onWayland())
+    if (WaylandGlobals::onWayland())
         g_next = qInstallMessageHandler(watchConnection);
 }
 
@@ -82,7 +77,8 @@ bool fromPlatformThatFailed(const QByteArray &category, const QString &text)
         return !text.contains(QLatin1Char('"') + started + QLatin1Char('"'));
     if (category == "qt.qpa.xcb")
         return started != QLatin1String("xcb");
-    return !onWayland() && text.contains(QLatin1String("Failed to create wl_display"));
+    return !WaylandGlobals::onWayland()
+        && text.contains(QLatin1String("Failed to create wl_display"));
 }
 
 } // namespace WaylandStart

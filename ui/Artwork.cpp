@@ -6,6 +6,7 @@
 #include "FrameSchedule.h"
 #include "PictureIconEngine.h"
 #include "Placement.h"
+#include "WaylandGlobals.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -170,8 +171,8 @@ QCursor handCursor(qreal ratio)
     // hot spot in the surface's coordinates, and its Windows plugin scales a picture of ratio 1
     // up by the scale factor, so there the picture carries its ratio and the hot spot is in
     // device-independent pixels.
-    const QString platform = QGuiApplication::platformName();
-    if (platform.startsWith(QLatin1String("wayland")) || platform == QLatin1String("windows")) {
+    if (WaylandGlobals::onWayland()
+        || QGuiApplication::platformName() == QLatin1String("windows")) {
         pixmap.setDevicePixelRatio(ratio);
         const QPoint hotSpot = cursorHotSpot(path) / (ratio > 1.0 ? 2.0 : 1.0);
         return QCursor(pixmap, hotSpot.x(), hotSpot.y());

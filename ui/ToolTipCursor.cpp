@@ -3,13 +3,15 @@
 
 #include "ToolTipCursor.h"
 
+#include "WaylandGlobals.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
 void ToolTipCursor::install()
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!WaylandGlobals::onWayland())
         return;
     qApp->installEventFilter(new ToolTipCursor(qApp));
 }

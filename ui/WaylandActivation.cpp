@@ -5,21 +5,18 @@
 
 #include "WaylandGlobals.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 
 namespace WaylandActivation {
 
 bool compositorActivates()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-        && WaylandGlobals::offered("xdg_activation_v1");
+    return WaylandGlobals::onWayland() && WaylandGlobals::offered("xdg_activation_v1");
 }
 
 void mapAgainWhereCannotActivate(QWidget *window)
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-        || compositorActivates() || !window->isVisible())
+    if (!WaylandGlobals::onWayland() || compositorActivates() || !window->isVisible())
         return;
     window->hide();
     window->show();

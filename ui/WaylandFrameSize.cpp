@@ -3,6 +3,8 @@
 
 #include "WaylandFrameSize.h"
 
+#include "WaylandGlobals.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
@@ -51,7 +53,7 @@ void offerFrameSize(QWindow *window)
 
 void WaylandFrameSize::install()
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!WaylandGlobals::onWayland())
         return;
     qApp->installEventFilter(new WaylandFrameSize(qApp));
 }

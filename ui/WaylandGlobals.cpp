@@ -4,6 +4,7 @@
 #include "WaylandGlobals.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -54,6 +55,11 @@ const Globals &globals()
 }
 
 } // namespace
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 bool reachable()
 {

@@ -3,9 +3,14 @@
 
 #pragma once
 
-// What the Wayland compositor offers its clients. Qt 6.4 keeps its own connection's list to
-// itself, so the program asks over a connection of its own, once, before or after Qt starts.
+// Whether the program is a Wayland client, and what the Wayland compositor offers its clients.
+// Qt 6.4 keeps its own connection's list to itself, so the program asks over a connection of its
+// own, once, before or after Qt starts.
 namespace WaylandGlobals {
+
+// Whether Qt runs the program as a Wayland client (any of its Wayland platforms); once Qt has
+// started.
+bool onWayland();
 
 // Whether a compositor answers where WAYLAND_DISPLAY points (wayland-0 if it is empty).
 bool reachable();
