@@ -151,11 +151,21 @@ void TestLostWindow::start(const QString &scaleFactor)
 
 QString TestLostWindow::visibleWindow()
 {
-    // --sync waits for the window; the bound is on the tool.
-    return xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                    QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                    QString::number(m_program->processId())})
-        .section(QLatin1Char('\n'), 0, 0);
+    // --sync waits for the window, but a search that meets a window going away (another
+    // case's, or the program's own first one) ends with an X error and nothing found: it is
+    // asked again within the bound.
+    QElapsedTimer clock;
+    clock.start();
+    QString window;
+    while (window.isEmpty() && !clock.hasExpired(kBoundMs)) {
+        window = xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                          QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                          QString::number(m_program->processId())})
+                     .section(QLatin1Char('\n'), 0, 0);
+        if (window.isEmpty())
+            QTest::qWait(100);
+    }
+    return window;
 }
 
 bool TestLostWindow::ended()
