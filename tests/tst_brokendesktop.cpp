@@ -102,8 +102,8 @@ void TestBrokenDesktop::cleanup()
     closePlayer();
     // Hanging openers this test started end with it. An opener that has ended may have left
     // its number to another process by now, so only a process still sleeping for us is ended.
-    const QByteArray hanging =
-        QByteArray("/bin/sleep") + '\0' + QByteArray::number(kHangSeconds) + '\0';
+    const QByteArray hanging
+        = QByteArray("/bin/sleep") + '\0' + QByteArray::number(kHangSeconds) + '\0';
     for (const QString &call : openerCalls()) {
         const QString pid = call.section(QLatin1Char(' '), 0, 0);
         QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));

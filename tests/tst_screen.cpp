@@ -10,11 +10,11 @@
 #include "DeviceGrid.h"
 #include "Ink.h"
 #include "PictureBox.h"
+#include "Placement.h"
 #include "PlayerDriver.h"
 #include "PlayerTest.h"
 #include "ProgressBarLayout.h"
 #include "TickGate.h"
-#include "Placement.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
@@ -173,9 +173,9 @@ void TestScreen::aboutBackgroundReachesTheScreenWhole()
     // The background as decoded for this scale, where the dialog places it.
     const DeviceGrid grid(*about);
     const QRect place = grid.snap(Placement::About::kBackground.pixels());
-    const QImage background =
-        Artwork::aboutBackground().image(place.size(), grid.ratio()).convertToFormat(
-            QImage::Format_RGB32);
+    const QImage background = Artwork::aboutBackground()
+                                  .image(place.size(), grid.ratio())
+                                  .convertToFormat(QImage::Format_RGB32);
     // What the dialog draws over it, with a device pixel of slack for the rounding of edges.
     QRegion drawnOver = grid.cover(Placement::About::kLine1Light.pixels().adjusted(-1, -1, 1, 1));
     for (const QWidget *child : about->findChildren<QWidget *>())
