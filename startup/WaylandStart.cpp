@@ -78,7 +78,7 @@ bool fromPlatformThatFailed(const QByteArray &category, const QString &text)
     if (category == "qt.qpa.xcb")
         return started != QLatin1String("xcb");
     return !WaylandGlobals::onWayland()
-        && text.contains(QLatin1String("Failed to create wl_display"));
+           && text.contains(QLatin1String("Failed to create wl_display"));
 }
 
 } // namespace WaylandStart

@@ -3,6 +3,7 @@
 
 #include "WindowWatch.h"
 
+#include "ForeignDestroy.h"
 #include "Startup.h"
 
 #include <QCoreApplication>
@@ -11,10 +12,6 @@
 #include <QWindow>
 
 #include <cstdlib>
-
-#ifdef KAVARDASHKA_X11
-#include <xcb/xcb.h>
-#endif
 
 WindowWatch::WindowWatch(QWidget &window)
     : m_window(&window)
@@ -56,22 +53,9 @@ bool WindowWatch::eventFilter(QObject *watched, QEvent *event)
 
 bool WindowWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-#ifdef KAVARDASHKA_X11
-    if (eventType != "xcb_generic_event_t" || !m_window)
-        return false;
-    const auto *event = static_cast<const xcb_generic_event_t *>(message);
-    if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY)
-        return false;
-    const auto *destroyed = static_cast<const xcb_destroy_notify_event_t *>(message);
-    // Qt destroys its own windows only after letting go of them, so a window it still holds
-    // that goes away was destroyed by someone else.
-    const QWindow *handle = m_window->windowHandle();
-    if (handle && handle->handle() && destroyed->window == handle->winId())
+    const QWindow *handle = m_window ? m_window->windowHandle() : nullptr;
+    if (handle && ForeignDestroy::destroys(eventType, message, *handle))
         end("the main window was destroyed by another program");
-#else
-    Q_UNUSED(eventType)
-    Q_UNUSED(message)
-#endif
     return false;
 }
 
