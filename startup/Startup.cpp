@@ -6,10 +6,9 @@
 #include "Artwork.h"
 #include "Identity.h"
 #include "Placement.h"
-#include "ToolTipCursor.h"
-#include "WaylandFrameSize.h"
 #include "WaylandStart.h"
 #include "WindowWatch.h"
+#include "Workarounds.h"
 #include "frmMain.h"
 
 #include <QDir>
@@ -129,10 +128,6 @@ void holdStartMessages(QtMsgType type, const QMessageLogContext &context, const 
 // coordinates in 16 signed bits.
 constexpr int kLargestWindowSide = 32767;
 
-// Qt's animation timers stop in a chain of queued calls, each posting the next (two steps in
-// Qt 6.4); a round with nothing left costs nothing.
-constexpr int kLastEventRounds = 4;
-
 // A QT_SCALE_FACTOR that no window could be shown at (not a number, or one that makes the
 // player window smaller than a pixel or larger than a window can be) is reported and dropped,
 // so the program starts at scale 1. Qt reads it as the application is built.
@@ -164,7 +159,7 @@ std::unique_ptr<QApplication> createApplication(int &argc, char **argv,
 {
     for (int i = 0; i < argc; ++i)
         g_arguments << QString::fromLocal8Bit(argv[i]);
-    const QByteArray preferred = WaylandStart::preferPlatform();
+    const QByteArray preferred = Workarounds::beforeApplication();
     g_previousHandler = qInstallMessageHandler(holdStartMessages);
     std::unique_ptr<QApplication> app
         = make ? make(argc, argv) : std::make_unique<QApplication>(argc, argv);
@@ -204,9 +199,7 @@ int run(int &argc, char **argv, const Hooks &hooks)
     std::unique_ptr<QApplication> app = createApplication(argc, argv, hooks.makeApplication);
     done(Step::ApplicationBuilt);
     identifyApplication();
-    // What Qt's Wayland plugin gets wrong for the program's windows; nothing elsewhere.
-    ToolTipCursor::install();
-    WaylandFrameSize::install();
+    Workarounds::onceApplicationBuilt();
     if (!readersPresent())
         return EXIT_FAILURE;
     done(Step::ReadersChecked);
@@ -220,14 +213,8 @@ int run(int &argc, char **argv, const Hooks &hooks)
         done(Step::WindowShown);
         exitCode = hooks.runWindow ? hooks.runWindow(window) : QApplication::exec();
     }
-    // The window and all it owns are gone by now, while the application they need still stands;
-    // but not the calls Qt queued as they went: a style animation that ran (the About dialog's
-    // pulsing OK button on Windows) stops Qt's animation timer with a queued call that queues the
-    // next. Left undelivered, that timer is stopped by a thread-local destructor inside exit(),
-    // after the application and Qt's record of the main thread are gone, and on Windows Qt then
-    // starts a thread to adopt the main thread afresh.
-    for (int round = 0; round < kLastEventRounds; ++round)
-        QCoreApplication::sendPostedEvents();
+    // The window and all it owns are gone by now, while the application they need still stands.
+    Workarounds::beforeApplicationEnds();
     app.reset();
     return exitCode;
 }

@@ -1,6 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Kavardashka developers
 // SPDX-License-Identifier: MIT
 
+// Workarounds: XWayland preferred where the compositor draws no frames, and one line of the
+// program's own where Qt's Wayland plugin ends the process for a lost compositor.
+// Behaviour: below. Seen on: Qt 6.4 (Debian 12) under weston and sway; not measured on a newer
+// Qt, so unguarded. Shown by: tst_wayland (PlatformChoice, LostCompositor, NoCompositor).
+// Upstream: none found.
+
 #pragma once
 
 #include <QByteArray>
