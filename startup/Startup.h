@@ -44,6 +44,7 @@ int run(int &argc, char **argv, const Hooks &hooks = {});
 void identifyApplication();
 
 // Prints one line on stderr, opened by the program's name, as every error line of the program is.
+// Safe from any thread: it touches nothing but stderr.
 void reportError(const QString &what);
 
 } // namespace Startup

@@ -3,13 +3,12 @@
 
 #include "WaylandStart.h"
 
-#include "Identity.h"
+#include "Startup.h"
 #include "WaylandGlobals.h"
 
 #include <QGuiApplication>
 
 #include <atomic>
-#include <cstdio>
 
 namespace WaylandStart {
 
@@ -31,14 +30,13 @@ void watchConnection(QtMsgType type, const QMessageLogContext &context, const QS
         static std::atomic_flag said;
         if (said.test_and_set())
             return;
-        const QByteArray display = qgetenv("WAYLAND_DISPLAY");
-        const QByteArray why = text.startsWith(failed) ? text.mid(failed.size()).toLocal8Bit()
-                                                       : QByteArray("it went away");
-        // Straight to stderr, not through reportError: this may be Qt's event thread.
-        std::fprintf(stderr, "%s: lost the Wayland compositor \"%s\" (%s); ending\n",
-                     Identity::kProgramName, display.isEmpty() ? "wayland-0" : display.constData(),
-                     why.constData());
-        std::fflush(stderr);
+        const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+        const QString why
+            = text.startsWith(failed) ? text.mid(failed.size()) : QStringLiteral("it went away");
+        // This may be Qt's event thread: reportError touches nothing but stderr.
+        Startup::reportError(
+            QStringLiteral("lost the Wayland compositor \"%1\" (%2); ending")
+                .arg(display.isEmpty() ? QStringLiteral("wayland-0") : display, why));
         return;
     }
     g_next(type, context, text);
