@@ -5,6 +5,7 @@
 #include "PlayerDriver.h"
 #include "Texts.h"
 #include "TickGate.h"
+#include "Timetable.h"
 #include "UrlCatcher.h"
 #include "frmAbout.h"
 #include "frmMain.h"
@@ -145,10 +146,12 @@ void TestAccessibility::everyControlReads_data()
         << Texts::kMenuKeys << QString() << QStringList() << QStringList();
     QTest::newRow("first frame, on show")
         << main << "imgMult(0)" << QAccessible::Graphic << QStringLiteral("Кавардашка")
-        << QStringLiteral("кадр 1 из 41") << QString() << QStringList{menu} << QStringList();
+        << QStringLiteral("кадр 1 из %1").arg(Timetable::kFrameCount) << QString()
+        << QStringList{menu} << QStringList();
     QTest::newRow("last frame, hidden")
-        << main << "imgMult(40)" << QAccessible::Graphic << QStringLiteral("Кавардашка")
-        << QStringLiteral("кадр 41 из 41") << QString() << QStringList()
+        << main << QStringLiteral("imgMult(%1)").arg(Timetable::kLastFrame) << QAccessible::Graphic
+        << QStringLiteral("Кавардашка")
+        << QStringLiteral("кадр %1 из %1").arg(Timetable::kFrameCount) << QString() << QStringList()
         << QStringList{"invisible"};
     QTest::newRow("banner") << main << "imgTralvik" << QAccessible::Link
                             << QStringLiteral("Перейти на сайт создателя") << web << web
@@ -165,7 +168,8 @@ void TestAccessibility::everyControlReads_data()
                           << Texts::kStopKeys << QString() << QStringList{press} << QStringList();
     QTest::newRow("time label") << main << "lblLength" << QAccessible::StaticText
                                 << QStringLiteral("Прошло времени / Всего времени") << QString()
-                                << QStringLiteral("00:00/00:23") << QStringList() << QStringList();
+                                << Timetable::label(QStringLiteral("00:00")) << QStringList()
+                                << QStringList();
 
     QTest::newRow("About dialog") << dialog << "frmAbout" << QAccessible::Dialog
                                   << Texts::kAboutCaption << QString() << QString() << QStringList()
@@ -233,7 +237,7 @@ void TestAccessibility::transportPressesActAsTheMouse()
     for (int tick = 0; tick < 60; ++tick)
         QVERIFY(m_gate->tick());
     QCOMPARE(engine.frame(), 1);
-    QCOMPARE(m_driver->lengthLabel()->text(), QStringLiteral("00:03/00:23"));
+    QCOMPARE(m_driver->lengthLabel()->text(), Timetable::label(QStringLiteral("00:03")));
 
     press("imgPause");
     QVERIFY(!engine.isRunning());
@@ -315,13 +319,17 @@ void TestAccessibility::timeAndProgressAreReadOnDemand()
     m_driver->click(m_driver->control(QStringLiteral("imgPlay")));
     for (int tick = 0; tick < 60; ++tick)
         QVERIFY(m_gate->tick());
-    // Tick 60 is 00:03, and 60 × 3350 / 459 twips of the bar; the label's name stays.
-    QCOMPARE(label->text(QAccessible::Value), QStringLiteral("00:03/00:23"));
-    QCOMPARE(label->textInterface()->text(0, -1), QStringLiteral("00:03/00:23"));
+    // Tick 60 is 00:03, and its share of the ticks is its share of the bar; the label's name
+    // stays.
+    const QString label3s = Timetable::label(QStringLiteral("00:03"));
+    QCOMPARE(label->text(QAccessible::Value), label3s);
+    QCOMPARE(label->textInterface()->text(0, -1), label3s);
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Прошло времени / Всего времени"));
-    QVERIFY(qAbs(bar->valueInterface()->currentValue().toDouble() - 60 * 3350 / 459.0) < 0.01);
-    QCOMPARE(bar->valueInterface()->maximumValue().toDouble(), 3350.0);
-    QCOMPARE(bar->text(QAccessible::Value), QStringLiteral("13 %"));
+    const double share = 60.0 / Timetable::kTotalTicks;
+    QVERIFY(qAbs(bar->valueInterface()->currentValue().toDouble() - share * Timetable::kFullTwips)
+            < 0.01);
+    QCOMPARE(bar->valueInterface()->maximumValue().toDouble(), double(Timetable::kFullTwips));
+    QCOMPARE(bar->text(QAccessible::Value), QStringLiteral("%1 %").arg(qRound(share * 100)));
 
     // Stopped, the shape hides, and the bar is still there, at nought.
     accessible(QStringLiteral("main"), QStringLiteral("imgStop"))

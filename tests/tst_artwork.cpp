@@ -8,6 +8,7 @@
 // twice the size.
 
 #include "FrameGeometry.h"
+#include "Timetable.h"
 
 #include <QtTest>
 
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr int kFrameCount = FrameGeometry::kCount;
+constexpr int kFrameCount = Timetable::kFrameCount;
 constexpr QSize kFrameSize(FrameGeometry::kWidth, FrameGeometry::kHeight);
 
 QString assetPath(const QString &name)

@@ -5,6 +5,7 @@
 name, read and worked from this process through AT-SPI alone. Run under on-xvfb and on-atspi.
 Usage: tst_atspi.py PROGRAM"""
 
+import os
 import subprocess
 import sys
 import time
@@ -15,10 +16,25 @@ try:
 except ImportError as error:
     sys.exit(f"tst_atspi: {error}: bash tools/setup --tests installs python3-pyatspi")
 
+
+
+def expected(name):
+    """One of the cartoon's numbers as the tests expect it (tests/support/Cartoon.cmake), which
+    CTest hands over."""
+    try:
+        return os.environ["KAVARDASHKA_EXPECT_" + name]
+    except KeyError:
+        sys.exit(f"tst_atspi: KAVARDASHKA_EXPECT_{name} is not set: run me through ctest")
+
+
 APP_NAME = "kavardashka"
 BUTTONS = ["Играть", "Пауза", "Стоп"]
 LENGTH_NAME = "Прошло времени / Всего времени"
-START_TEXT = "00:00/00:23"
+START_TEXT = "00:00/" + expected("LABEL_TOTAL")
+FRAME_COUNT = int(expected("FRAME_COUNT"))
+FULL_TWIPS = float(expected("FULL_TWIPS"))
+# When the second picture comes on after Play, in seconds.
+FIRST_CHANGE = int(expected("SHOW_AT").split()[1]) * int(expected("TICK_MS")) / 1000
 
 failures = []
 
@@ -166,7 +182,8 @@ def main():
         check(links == ["Перейти на сайт создателя"], f"the banner is a link (links: {links})")
         showing = [node for node in by_role.get(pyatspi.ROLE_IMAGE, [])
                    if node.getState().contains(pyatspi.STATE_SHOWING)]
-        check([(node.name, node.description) for node in showing] == [("Кавардашка", "кадр 1 из 41")],
+        check([(node.name, node.description) for node in showing]
+              == [("Кавардашка", f"кадр 1 из {FRAME_COUNT}")],
               "one picture on show, named with the title, its frame in the description")
         labels = [node for node in by_role.get(pyatspi.ROLE_LABEL, []) if node.name == LENGTH_NAME]
         bars = by_role.get(pyatspi.ROLE_PROGRESS_BAR, [])
@@ -177,8 +194,8 @@ def main():
         label, bar = labels[0], bars[0]
         check(text_of(label) == START_TEXT, f"the label's text reads {START_TEXT}")
         value = bar.queryValue()
-        check((value.currentValue, value.maximumValue) == (15.0, 3350.0),
-              f"the bar reads 15 of 3350 twips ({value.currentValue} of {value.maximumValue})")
+        check((value.currentValue, value.maximumValue) == (15.0, FULL_TWIPS),
+              f"the bar reads 15 of {FULL_TWIPS:g} twips ({value.currentValue} of {value.maximumValue})")
 
         def record(event):
             try:
@@ -197,8 +214,8 @@ def main():
         play.queryAction().doAction(action_index(play, "Press"))
         check(pump(5, lambda: text_of(label) != START_TEXT),
               f"Press on Play starts the cartoon: the label reads {text_of(label)}")
-        # Frame 1 comes on at tick 50, a second in: the tree tells of that, so we were heard.
-        check(pump(5, lambda: any(kind.startswith("object:state-changed:showing")
+        # Frame 1 comes on in a second or so: the tree tells of that, so we were heard.
+        check(pump(FIRST_CHANGE + 4, lambda: any(kind.startswith("object:state-changed:showing")
                                   and role == pyatspi.ROLE_IMAGE and name == "Кавардашка"
                                   for kind, role, name, _ in events)),
               "the frame that comes on is told of")

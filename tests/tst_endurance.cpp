@@ -4,7 +4,6 @@
 // Long use without growth: the About dialog opened and closed a thousand times and a hundred
 // whole playbacks, with the live objects counted and the memory printed before and after; and
 // a playback on the one thread the program starts with.
-#include "FrameSchedule.h"
 #include "PictureBox.h"
 #include "PlaybackEngine.h"
 #include "PlayerDriver.h"
@@ -12,6 +11,7 @@
 #include "QuietMessages.h"
 #include "ResidentMemory.h"
 #include "TickGate.h"
+#include "Timetable.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
@@ -185,13 +185,13 @@ bool TestEndurance::playToTheEnd()
 {
     m_driver->click(m_driver->play());
     // Bounded: a player that never stops fails here instead of running on.
-    for (int tick = 1; tick <= PlaybackEngine::kTotalTicks && m_gate->tick(); ++tick)
+    for (int tick = 1; tick <= Timetable::kTotalTicks && m_gate->tick(); ++tick)
         if (tick % 10 == 0)
             settle(); // let it paint now and then, as it would on screen
     settle();
     const PlaybackEngine &engine = m_window->engine();
-    return engine.frame() == FrameSchedule::kLastFrame
-           && engine.tickCount() == PlaybackEngine::kTotalTicks && !m_driver->timer()->isActive();
+    return engine.frame() == Timetable::kLastFrame && engine.tickCount() == Timetable::kTotalTicks
+           && !m_driver->timer()->isActive();
 }
 
 void TestEndurance::aboutOpenedAndClosedAThousandTimes()
@@ -249,11 +249,11 @@ void TestEndurance::aPlaybackStartsNoThread()
     // Counted on every tick, so that a thread that comes and goes within the playback counts.
     int most = before;
     m_driver->click(m_driver->play());
-    for (int tick = 1; tick <= PlaybackEngine::kTotalTicks && m_gate->tick(); ++tick) {
+    for (int tick = 1; tick <= Timetable::kTotalTicks && m_gate->tick(); ++tick) {
         settle();
         most = std::max(most, threadCount());
     }
-    QCOMPARE(m_window->engine().frame(), FrameSchedule::kLastFrame);
+    QCOMPARE(m_window->engine().frame(), Timetable::kLastFrame);
     QCOMPARE(most, before);
 }
 

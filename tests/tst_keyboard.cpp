@@ -8,6 +8,7 @@
 #include "PlayerDriver.h"
 #include "PlayerTest.h"
 #include "TickGate.h"
+#include "Timetable.h"
 #include "XdoTool.h"
 #include "frmMain.h"
 
@@ -82,7 +83,7 @@ void TestKeyboard::bringTo(const QString &state)
         return;
     m_driver->click(m_driver->play());
     const int ticks
-        = state == QLatin1String("ended") ? PlaybackEngine::kTotalTicks : kTicksIntoTheCartoon;
+        = state == QLatin1String("ended") ? Timetable::kTotalTicks : kTicksIntoTheCartoon;
     for (int i = 0; i < ticks; ++i)
         QVERIFY(m_gate->tick());
     if (state == QLatin1String("paused"))

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "Artwork.h"
-#include "FrameSchedule.h"
 #include "Ink.h"
 #include "PictureBox.h"
 #include "PlaybackEngine.h"
@@ -12,6 +11,7 @@
 #include "ProgressShape.h"
 #include "Startup.h"
 #include "TickGate.h"
+#include "Timetable.h"
 #include "frmMain.h"
 
 #include <QImageReader>
@@ -106,7 +106,7 @@ PictureBox *TestMainWindow::button(Command command) const
 bool TestMainWindow::tickTo(std::int32_t tick)
 {
     // Never more ticks than a whole playback has, so a timer that never stops cannot hang it.
-    for (int left = PlaybackEngine::kTotalTicks; m_window->engine().tickCount() < tick; --left)
+    for (int left = Timetable::kTotalTicks; m_window->engine().tickCount() < tick; --left)
         if (left == 0 || !m_gate->tick())
             return false;
     QCoreApplication::processEvents(); // paint, as the event loop would between ticks
@@ -131,10 +131,10 @@ void TestMainWindow::startsAtRest()
     QCOMPARE(visible.size(), 1);
     QCOMPARE(visible.first()->objectName(), QStringLiteral("imgMult(0)"));
 
-    QCOMPARE(m_driver->lengthLabel()->text(), QStringLiteral("00:00/00:23"));
+    QCOMPARE(m_driver->lengthLabel()->text(), Timetable::label(QStringLiteral("00:00")));
     QCOMPARE(m_driver->progress()->widthTwips(), 15.0F);
     QVERIFY(!timer()->isActive());
-    QCOMPARE(timer()->interval(), 20);
+    QCOMPARE(timer()->interval(), Timetable::kTickMs);
     for (Command command : {Command::Play, Command::Pause, Command::Stop})
         QCOMPARE(button(command)->border(), PictureBox::Border::Flat);
 
@@ -153,7 +153,8 @@ void TestMainWindow::controlsSitWhereThePlacementPutsThem_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::newRow("first frame") << "imgMult(0)" << QRect(0, 0, 224, 163);
-    QTest::newRow("last frame") << "imgMult(40)" << QRect(0, 0, 224, 163);
+    QTest::newRow("last frame") << QStringLiteral("imgMult(%1)").arg(Timetable::kLastFrame)
+                                << QRect(0, 0, 224, 163);
     QTest::newRow("banner") << "imgTralvik" << QRect(0, 164, 224, 42);
     QTest::newRow("progress bar at start") << "shpProgress" << QRect(0, 206, 1, 11);
     QTest::newRow("play") << "imgPlay" << QRect(2, 220, 34, 34);
@@ -179,7 +180,7 @@ void TestMainWindow::everyTimeTextFitsItsLabel()
     QLabel *label = m_driver->lengthLabel();
     const QFontMetrics metrics(label->font());
     QVERIFY2(!label->font().bold(), qPrintable(label->font().toString()));
-    for (std::int32_t tick = 0; tick <= PlaybackEngine::kTotalTicks; tick += 20) {
+    for (std::int32_t tick = 0; tick <= Timetable::kTotalTicks; tick += 20) {
         const QString text = QString::fromStdString(PlaybackEngine::lengthText(tick));
         QVERIFY2(metrics.horizontalAdvance(text) <= label->contentsRect().width(),
                  qPrintable(text));
@@ -190,9 +191,9 @@ void TestMainWindow::everyTimeTextFitsItsLabel()
 void TestMainWindow::timeTextSitsAtTheRightOfItsBox_data()
 {
     QTest::addColumn<int>("tick");
-    QTest::newRow("at rest, 00:00/00:23") << 0;
-    QTest::newRow("mid-way, 00:10/00:23") << 200;
-    QTest::newRow("at the end, 00:23/00:23") << 459;
+    QTest::newRow("at rest") << 0;
+    QTest::newRow("mid-way") << Timetable::kTotalTicks / 2;
+    QTest::newRow("at the end") << Timetable::kTotalTicks;
 }
 
 void TestMainWindow::timeTextSitsAtTheRightOfItsBox()
@@ -352,35 +353,37 @@ void TestMainWindow::wholePlaybackEndsOnTheLastFrame()
     QVERIFY(tickTo(230));
     click(Command::Pause);
     const qreal ratio = m_window->devicePixelRatioF();
-    const double midTwips = m_window->engine().tickCount() * 3350.0 / 459.0;
+    const double midTwips
+        = m_window->engine().tickCount() * double(Timetable::kFullTwips) / Timetable::kTotalTicks;
     QCOMPARE(barPixels(grab(), ratio), qRound(midTwips / 15.0 * ratio));
     click(Command::Play);
 
-    QVERIFY(!tickTo(PlaybackEngine::kTotalTicks + 1));
+    QVERIFY(!tickTo(Timetable::kTotalTicks + 1));
     QVERIFY(!timer()->isActive());
-    QCOMPARE(m_window->engine().frame(), FrameSchedule::kLastFrame);
-    QCOMPARE(m_window->engine().tickCount(), PlaybackEngine::kTotalTicks);
-    QCOMPARE(m_driver->lengthLabel()->text(), QStringLiteral("00:23/00:23"));
+    QCOMPARE(m_window->engine().frame(), Timetable::kLastFrame);
+    QCOMPARE(m_window->engine().tickCount(), Timetable::kTotalTicks);
+    QCOMPARE(m_driver->lengthLabel()->text(), Timetable::endLabel());
     const QList<PictureBox *> visible = visibleFrames();
     QCOMPARE(visible.size(), 1);
-    QCOMPARE(visible.first()->objectName(), QStringLiteral("imgMult(40)"));
+    QCOMPARE(visible.first()->objectName(),
+             QStringLiteral("imgMult(%1)").arg(Timetable::kLastFrame));
 
-    // The screen shows the last picture as drawn for the scale, and the bar at its full 223⅓ px:
+    // The screen shows the last picture as drawn for the scale, and the bar at its full width:
     // at 1 and 2 the file of that scale pixel for pixel, between them the 2x one made smaller.
     const QImage shot = grab();
-    const QStringList files = Artwork::frame(FrameSchedule::kLastFrame).paths();
+    const QStringList files = Artwork::frame(Timetable::kLastFrame).paths();
     QImage last = QImage(files.value(ratio > 1.0 ? 1 : 0)).convertToFormat(QImage::Format_RGB32);
     const QSize device(qRound(224 * ratio), qRound(163 * ratio));
     if (last.size() != device)
         last = last.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     last.setDevicePixelRatio(ratio);
     QCOMPARE(shot.copy(QRect(QPoint(0, 0), last.size())), last);
-    QCOMPARE(barPixels(shot, ratio), qRound(3350 / 15.0 * ratio));
+    QCOMPARE(barPixels(shot, ratio), qRound(Timetable::kFullTwips / 15.0 * ratio));
 }
 
 void TestMainWindow::realTimerPlaysAndPauseHoldsIt()
 {
-    // The one test on the real 20 ms timer: it ticks the engine, and Pause stops it.
+    // The one test on the real timer: it ticks the engine, and Pause stops it.
     m_gate.reset();
     click(Command::Play);
     QVERIFY(timer()->isActive());

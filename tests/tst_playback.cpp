@@ -66,7 +66,9 @@ class TestPlayback : public QObject
     Q_OBJECT
 
 private slots:
-    void scheduleIsWholeStrictlyRisingFromZeroTo459();
+    void cartoonIsTheOneTheTestsExpect_data();
+    void cartoonIsTheOneTheTestsExpect();
+    void scheduleIsWholeStrictlyRisingFromZeroToTheEnd();
     void scheduleShowsEachFrameAtItsTick();
     void wholeRunChangesEachFrameOnItsTick();
     void labelAtTick_data();
@@ -80,13 +82,37 @@ private slots:
     void playAfterTheEndStartsOver();
 };
 
-void TestPlayback::scheduleIsWholeStrictlyRisingFromZeroTo459()
+void TestPlayback::cartoonIsTheOneTheTestsExpect_data()
 {
-    QCOMPARE(FrameSchedule::kFrameCount, 41);
-    QCOMPARE(FrameSchedule::kLastFrame, 40);
+    QTest::addColumn<int>("program");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("frames") << FrameSchedule::kFrameCount << Timetable::kFrameCount;
+    QTest::newRow("total ticks") << int(PlaybackEngine::kTotalTicks) << Timetable::kTotalTicks;
+    QTest::newRow("tick in ms") << PlaybackEngine::kTickIntervalMs << Timetable::kTickMs;
+    QTest::newRow("ticks to a label second")
+        << int(PlaybackEngine::kTicksPerSecond) << Timetable::kTicksPerSecond;
+    QTest::newRow("full bar in twips")
+        << int(PlaybackEngine::kFullProgressTwips) << Timetable::kFullTwips;
+}
+
+void TestPlayback::cartoonIsTheOneTheTestsExpect()
+{
+    // Said once here, where the suites would otherwise each fail on it in their own words.
+    QFETCH(int, program);
+    QFETCH(int, expected);
+    QVERIFY2(program == expected,
+             qPrintable(QStringLiteral("the program has %1 and the tests expect %2: if the cartoon "
+                                       "changed on purpose, change %3 as well")
+                            .arg(program)
+                            .arg(expected)
+                            .arg(QLatin1String(Timetable::kHome))));
+}
+
+void TestPlayback::scheduleIsWholeStrictlyRisingFromZeroToTheEnd()
+{
+    QCOMPARE(FrameSchedule::kLastFrame, Timetable::kLastFrame);
     QCOMPARE(FrameSchedule::showAtTick(0), 0.0);
-    QCOMPARE(FrameSchedule::showAtTick(FrameSchedule::kLastFrame),
-             double(PlaybackEngine::kTotalTicks));
+    QCOMPARE(FrameSchedule::showAtTick(FrameSchedule::kLastFrame), double(Timetable::kTotalTicks));
     for (int frame = 0; frame <= FrameSchedule::kLastFrame; ++frame) {
         const double tick = FrameSchedule::showAtTick(frame);
         QVERIFY2(tick == std::floor(tick), FrameSchedule::tag(frame));
@@ -114,7 +140,7 @@ void TestPlayback::scheduleShowsEachFrameAtItsTick()
     PlaybackEngine engine(view);
     engine.play();
     std::vector<std::int32_t> changes{0};
-    for (std::int32_t tick = 1; tick <= 2 * PlaybackEngine::kTotalTicks && view.timerOn; ++tick) {
+    for (std::int32_t tick = 1; tick <= 2 * Timetable::kTotalTicks && view.timerOn; ++tick) {
         const int before = engine.frame();
         engine.tick();
         if (engine.frame() != before)
@@ -131,7 +157,7 @@ void TestPlayback::wholeRunChangesEachFrameOnItsTick()
 
     int changes = 0;
     std::int32_t ticks = 0;
-    while (view.timerOn && ticks < 10 * PlaybackEngine::kTotalTicks) {
+    while (view.timerOn && ticks < 10 * Timetable::kTotalTicks) {
         const int before = engine.frame();
         view.log.clear();
         engine.tick();
@@ -146,76 +172,80 @@ void TestPlayback::wholeRunChangesEachFrameOnItsTick()
         QCOMPARE(view.visible, std::set<int>{engine.frame()});
     }
 
-    QCOMPARE(changes, 40);
-    QCOMPARE(ticks, PlaybackEngine::kTotalTicks);
-    QCOMPARE(engine.frame(), FrameSchedule::kLastFrame);
+    QCOMPARE(changes, Timetable::kLastFrame);
+    QCOMPARE(ticks, Timetable::kTotalTicks);
+    QCOMPARE(engine.frame(), Timetable::kLastFrame);
     QCOMPARE(view.log.back(), std::string("timer off"));
-    QCOMPARE(view.label, std::string("00:23/00:23"));
-    QCOMPARE(view.width, 3350.0F);
+    QCOMPARE(QString::fromStdString(view.label), Timetable::endLabel());
+    QCOMPARE(view.width, float(Timetable::kFullTwips));
 
     // A tick that still arrives after the end must not look for a frame after the last.
     view.log.clear();
     engine.tick();
     QVERIFY(view.log.empty());
-    QCOMPARE(engine.tickCount(), PlaybackEngine::kTotalTicks);
+    QCOMPARE(engine.tickCount(), Timetable::kTotalTicks);
 }
 
 void TestPlayback::labelAtTick_data()
 {
+    // The elapsed time; the total after it is the fixed one. Seconds of 20 ticks each.
     QTest::addColumn<int>("tick");
-    QTest::addColumn<QString>("label");
-    QTest::newRow("first tick rounds down to 0") << 1 << "00:00/00:23";
-    QTest::newRow("half a second rounds to even 0") << 10 << "00:00/00:23";
-    QTest::newRow("just past the half rounds up") << 11 << "00:01/00:23";
-    QTest::newRow("1.5 rounds to even 2") << 30 << "00:02/00:23";
-    QTest::newRow("2.5 rounds to even 2") << 50 << "00:02/00:23";
-    QTest::newRow("8.5 rounds to even 8") << 170 << "00:08/00:23";
-    QTest::newRow("9.5 rounds to even 10, two digits") << 190 << "00:10/00:23";
-    QTest::newRow("whole 10") << 200 << "00:10/00:23";
-    QTest::newRow("3.55 s rounds up to 4") << 71 << "00:04/00:23";
-    QTest::newRow("12.5 rounds to even 12") << 250 << "00:12/00:23";
-    QTest::newRow("13.5 rounds to even 14") << 270 << "00:14/00:23";
-    QTest::newRow("20.5 rounds to even 20") << 410 << "00:20/00:23";
-    QTest::newRow("22.5 rounds to even 22") << 450 << "00:22/00:23";
-    QTest::newRow("22.75 rounds up to 23") << 455 << "00:23/00:23";
-    QTest::newRow("last tick") << 459 << "00:23/00:23";
+    QTest::addColumn<QString>("elapsed");
+    QTest::newRow("first tick rounds down to 0") << 1 << "00:00";
+    QTest::newRow("half a second rounds to even 0") << 10 << "00:00";
+    QTest::newRow("just past the half rounds up") << 11 << "00:01";
+    QTest::newRow("1.5 rounds to even 2") << 30 << "00:02";
+    QTest::newRow("2.5 rounds to even 2") << 50 << "00:02";
+    QTest::newRow("8.5 rounds to even 8") << 170 << "00:08";
+    QTest::newRow("9.5 rounds to even 10, two digits") << 190 << "00:10";
+    QTest::newRow("whole 10") << 200 << "00:10";
+    QTest::newRow("3.55 s rounds up to 4") << 71 << "00:04";
+    QTest::newRow("12.5 rounds to even 12") << 250 << "00:12";
+    QTest::newRow("13.5 rounds to even 14") << 270 << "00:14";
+    QTest::newRow("20.5 rounds to even 20") << 410 << "00:20";
+    QTest::newRow("22.5 rounds to even 22") << 450 << "00:22";
+    QTest::newRow("22.75 rounds up to 23") << 455 << "00:23";
+    QTest::newRow("last tick reads the total")
+        << Timetable::kTotalTicks << QString::fromLatin1(Timetable::kLabelTotal);
 }
 
 void TestPlayback::labelAtTick()
 {
     QFETCH(int, tick);
-    QFETCH(QString, label);
+    QFETCH(QString, elapsed);
     RecordingView view;
     PlaybackEngine engine(view);
     engine.play();
     runTo(engine, view, tick);
     QCOMPARE(engine.tickCount(), tick);
-    QCOMPARE(QString::fromStdString(view.label), label);
+    QCOMPARE(QString::fromStdString(view.label), Timetable::label(elapsed));
 }
 
 void TestPlayback::widthAtTick_data()
 {
+    // The bar's share of the full width is the share of the ticks counted, to within what a
+    // float holds.
     QTest::addColumn<int>("tick");
-    QTest::addColumn<float>("width");
-    QTest::newRow("first tick") << 1 << 7.2985F;
-    QTest::newRow("fiftieth tick") << 50 << 364.9237F;
-    QTest::newRow("halfway") << 230 << 1678.6493F;
-    QTest::newRow("a tick before the end") << 458 << 3342.7015F;
-    QTest::newRow("last tick is the full width") << 459 << 3350.0F;
+    constexpr int total = Timetable::kTotalTicks;
+    QTest::newRow("first tick") << 1;
+    QTest::newRow("fiftieth tick") << 50;
+    QTest::newRow("halfway") << (total + 1) / 2;
+    QTest::newRow("a tick before the end") << total - 1;
+    QTest::newRow("last tick is the full width") << total;
 }
 
 void TestPlayback::widthAtTick()
 {
     QFETCH(int, tick);
-    QFETCH(float, width);
+    const double width = double(tick) * Timetable::kFullTwips / Timetable::kTotalTicks;
     RecordingView view;
     PlaybackEngine engine(view);
     engine.play();
     runTo(engine, view, tick);
     QCOMPARE(engine.tickCount(), tick);
-    QVERIFY2(std::fabs(view.width - width) < 1e-4F, QByteArray::number(view.width, 'f', 6));
-    if (tick == PlaybackEngine::kTotalTicks)
-        QCOMPARE(view.width, width);
+    QVERIFY2(std::fabs(view.width - width) < 1e-3, QByteArray::number(view.width, 'f', 6));
+    if (tick == Timetable::kTotalTicks)
+        QCOMPARE(view.width, float(Timetable::kFullTwips));
 }
 
 void TestPlayback::pauseThenPlayResumesAtTheNextTick()
@@ -260,7 +290,7 @@ void TestPlayback::stopWhilePlayingReturnsToFrameZero()
 
     engine.play();
     engine.tick();
-    QCOMPARE(view.label, std::string("00:00/00:23"));
+    QCOMPARE(QString::fromStdString(view.label), Timetable::label(QStringLiteral("00:00")));
     runTo(engine, view, 49);
     QCOMPARE(engine.frame(), 0);
     engine.tick();
@@ -298,8 +328,8 @@ void TestPlayback::playAfterTheEndStartsOver()
     RecordingView view;
     PlaybackEngine engine(view);
     engine.play();
-    runTo(engine, view, 10 * PlaybackEngine::kTotalTicks);
-    QCOMPARE(engine.frame(), FrameSchedule::kLastFrame);
+    runTo(engine, view, 10 * Timetable::kTotalTicks);
+    QCOMPARE(engine.frame(), Timetable::kLastFrame);
     QVERIFY(!view.timerOn);
 
     engine.play();

@@ -5,11 +5,11 @@
 // whole device pixels and even on all sides, and the pictures, icon and cursor of each scale.
 
 #include "Artwork.h"
-#include "FrameSchedule.h"
 #include "PictureBox.h"
 #include "PlayerDriver.h"
 #include "ProgressBarLayout.h"
 #include "ProgressShape.h"
+#include "Timetable.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
@@ -86,7 +86,7 @@ void TestScale::everyPictureIsBuiltInAtBothScales()
 {
     QVERIFY(Artwork::missingReaders().isEmpty());
     const QStringList paths = Artwork::allPaths();
-    QCOMPARE(paths.size(), 2 * (FrameSchedule::kFrameCount + 7));
+    QCOMPARE(paths.size(), 2 * (Timetable::kFrameCount + 7));
     for (const QString &path : paths) {
         QImageReader reader(path);
         QVERIFY2(reader.canRead(), qPrintable(path));

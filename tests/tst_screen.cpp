@@ -15,6 +15,7 @@
 #include "PlayerTest.h"
 #include "ProgressBarLayout.h"
 #include "TickGate.h"
+#include "Timetable.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
@@ -31,9 +32,9 @@
 
 namespace {
 
-// A whole playback fills 3350 twips of 15 to the pixel in 459 ticks.
-constexpr double kFullPixels = 3350.0 / 15.0;
-constexpr int kTicks = 459;
+// A whole playback fills the bar, at 15 twips to the pixel, in the cartoon's ticks.
+constexpr double kFullPixels = Timetable::kFullTwips / 15.0;
+constexpr int kTicks = Timetable::kTotalTicks;
 
 } // namespace
 

@@ -50,7 +50,7 @@ public:
     {
         int tick = 0;
         bool running = false;
-        QString label = QStringLiteral("00:00/00:23");
+        QString label = Timetable::label(QStringLiteral("00:00"));
         float bar = 15.0F; // one pixel, until the first tick or Stop
 
         bool operator==(const State &) const = default;
@@ -96,10 +96,10 @@ public:
         if (!state.running)
             return state;
         ++state.tick;
-        // 20 ticks to the second; halves round to the even second (nearbyint's default).
-        const int seconds = int(std::nearbyint(state.tick / 20.0));
-        state.label = QString::asprintf("00:%02d/00:23", seconds);
-        state.bar = float(state.tick * 3350.0 / 459.0);
+        // Halves round to the even second (nearbyint's default).
+        const int seconds = int(std::nearbyint(state.tick / double(Timetable::kTicksPerSecond)));
+        state.label = Timetable::label(QString::asprintf("00:%02d", seconds));
+        state.bar = float(state.tick * double(Timetable::kFullTwips) / Timetable::kTotalTicks);
         if (state.frame() == kLastFrame)
             state.running = false;
         return state;
@@ -355,7 +355,8 @@ private:
         for (const auto &[command, state] : expected) {
             if (state != now || shown != QList<int>{state.frame()})
                 continue;
-            if (event.kind == Kind::Tick && state.tick == 459 && m_model.tick != 459)
+            if (event.kind == Kind::Tick && state.tick == Timetable::kTotalTicks
+                && m_model.tick != Timetable::kTotalTicks)
                 ++m_tally.ends;
             if (command == Command::Play && !m_model.running && event.kind == Kind::Release)
                 ++m_tally.starts;
@@ -536,7 +537,7 @@ private:
         return keys[m_random.bounded(quint32(std::size(keys)))];
     }
 
-    // The 41 stacked frames count once, and the transport buttons twice, so that Play, Pause
+    // The stacked frames count once, and the transport buttons twice, so that Play, Pause
     // and Stop are hit about as often as everything else together.
     QRect mainControl(const PlayerDriver &driver)
     {
