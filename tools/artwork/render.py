@@ -57,7 +57,8 @@ def require(script, needs):
         if not present:
             missing.append(PACKAGES[need])
     if missing:
-        sys.stderr.write("%s: missing %s; install them with:\n  apt-get install -y %s\n"
+        sys.stderr.write("%s: missing %s; bash tools/setup --artwork installs them, or:\n"
+                         "  apt-get install -y %s\n"
                          % (script, ", ".join(missing), " ".join(missing)))
         sys.exit(2)
 
