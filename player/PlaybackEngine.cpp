@@ -45,16 +45,19 @@ constexpr bool isFixedTotal(std::string_view suffix, std::int64_t seconds)
 
 static_assert(FrameSchedule::tagValue(FrameSchedule::kShowAtTags.back())
                   == PlaybackEngine::kTotalTicks,
-              "the total ticks are the last frame's show-at tick");
+              "PlaybackEngine::kTotalTicks must be the last frame's show-at tick: change it with "
+              "the timetable");
 static_assert(isFixedTotal(kLengthSuffix, secondsAt(PlaybackEngine::kTotalTicks)),
-              "the label's fixed total is the time of the last tick, rounded as the label rounds");
+              "kLengthSuffix must read the time of the last tick, rounded as the label rounds: "
+              "change it, and PlaybackEngine::kStartLengthText, with the total ticks");
 constexpr std::string_view kStartText = PlaybackEngine::kStartLengthText;
 static_assert(kStartText.starts_with(kLengthPrefix) && kStartText.ends_with(kLengthSuffix)
                   && kStartText.size()
                          == std::string_view(kLengthPrefix).size() + 2
                                 + std::string_view(kLengthSuffix).size()
                   && kStartText.substr(std::string_view(kLengthPrefix).size(), 2) == "00",
-              "the label at start is the label of tick 0");
+              "PlaybackEngine::kStartLengthText must be the label of tick 0, kLengthSuffix's "
+              "total and all");
 
 } // namespace
 
