@@ -84,28 +84,29 @@ private slots:
 
 void TestPlayback::cartoonIsTheOneTheTestsExpect_data()
 {
-    QTest::addColumn<int>("program");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("frames") << FrameSchedule::kFrameCount << Timetable::kFrameCount;
-    QTest::newRow("total ticks") << int(PlaybackEngine::kTotalTicks) << Timetable::kTotalTicks;
-    QTest::newRow("tick in ms") << PlaybackEngine::kTickIntervalMs << Timetable::kTickMs;
-    QTest::newRow("ticks to a label second")
-        << int(PlaybackEngine::kTicksPerSecond) << Timetable::kTicksPerSecond;
-    QTest::newRow("full bar in twips")
-        << int(PlaybackEngine::kFullProgressTwips) << Timetable::kFullTwips;
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *name, auto program, auto expected) {
+        QTest::newRow(name) << QString::number(program) << QString::number(expected);
+    };
+    row("frames", FrameSchedule::kFrameCount, Timetable::kFrameCount);
+    row("total ticks", PlaybackEngine::kTotalTicks, Timetable::kTotalTicks);
+    row("tick in ms", PlaybackEngine::kTickIntervalMs, Timetable::kTickMs);
+    row("ticks to a label second", PlaybackEngine::kTicksPerSecond, Timetable::kTicksPerSecond);
+    row("full bar in twips", PlaybackEngine::kFullProgressTwips, Timetable::kFullTwips);
+    QTest::newRow("label at rest") << QString::fromLatin1(PlaybackEngine::kStartLengthText)
+                                   << Timetable::label(QStringLiteral("00:00"));
 }
 
 void TestPlayback::cartoonIsTheOneTheTestsExpect()
 {
     // Said once here, where the suites would otherwise each fail on it in their own words.
-    QFETCH(int, program);
-    QFETCH(int, expected);
+    QFETCH(QString, program);
+    QFETCH(QString, expected);
     QVERIFY2(program == expected,
              qPrintable(QStringLiteral("the program has %1 and the tests expect %2: if the cartoon "
                                        "changed on purpose, change %3 as well")
-                            .arg(program)
-                            .arg(expected)
-                            .arg(QLatin1String(Timetable::kHome))));
+                            .arg(program, expected, QLatin1String(Timetable::kHome))));
 }
 
 void TestPlayback::scheduleIsWholeStrictlyRisingFromZeroToTheEnd()
