@@ -56,7 +56,7 @@ private:
     // Blue run from the left edge on each row of the band; -1 where a row disagrees or blue
     // shows past the run.
     static int blueRun(const QImage &band);
-    int expectedRun(int tick) const;
+    double exactRun(int tick) const;
     void settle() const;
 };
 
@@ -107,10 +107,13 @@ int TestScreen::blueRun(const QImage &band)
     return run;
 }
 
-int TestScreen::expectedRun(int tick) const
+// The bar's width after `tick` ticks in device pixels, unrounded. On screen it is the nearest
+// whole number; where it falls on a half (tick 235 of 470 at 150 %), either neighbour, since the
+// program and this test need not meet the half in the same order of sums.
+double TestScreen::exactRun(int tick) const
 {
     const double ratio = m_window->devicePixelRatioF();
-    return int(std::lround(tick * kFullPixels / kTicks * ratio));
+    return tick * kFullPixels / kTicks * ratio;
 }
 
 void TestScreen::barOnScreenFollowsEveryTick()
@@ -127,12 +130,13 @@ void TestScreen::barOnScreenFollowsEveryTick()
             QVERIFY(m_gate->tick());
             settle();
             const int run = blueRun(barOnScreen());
-            QVERIFY2(run == expectedRun(tick),
+            QVERIFY2(std::abs(run - exactRun(tick)) <= 0.5 + 1e-6,
                      qPrintable(QStringLiteral("tick %1: %2 blue device pixels on screen, "
-                                               "expected %3 (-1: ragged or stray blue)")
+                                               "expected the nearest to %3 (-1: ragged or stray "
+                                               "blue)")
                                     .arg(tick)
                                     .arg(run)
-                                    .arg(expectedRun(tick))));
+                                    .arg(exactRun(tick), 0, 'f', 2)));
         }
         m_driver->click(m_driver->stop());
         settle();
