@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """The storyboard: one entry per frame, built from the hero and the scene.
 
-Show-at ticks (20 ms each) the player uses; the drawings are timed on them:
+Show-at ticks the player uses; the drawings are timed on them:
   0:0 1:50 2:151 3..15 every 5 ticks from 155 (15 holds 1.4 s)
   16:286 ... 20:305 (20 holds 0.18 s) 21:314 22:316 23:318 (23 holds 0.32 s)
   24..31 every 2 ticks from 334 (31 holds 1.6 s) 32..40 every 4 ticks from 427
