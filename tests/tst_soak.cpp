@@ -416,7 +416,7 @@ private:
     // What the model does not cover: the timer's period, the dialogs and stray windows.
     QString check()
     {
-        if (m_timer->isActive() && m_timer->interval() != 20)
+        if (m_timer->isActive() && m_timer->interval() != Timetable::kTickMs)
             return QStringLiteral("the timer runs at %1 ms").arg(m_timer->interval());
 
         const QList<frmAbout *> dialogs = m_driver.dialogs();
