@@ -11,7 +11,7 @@
 class QLabel;
 
 // A window of the player's size whose one label, in the player's font, is rewritten on the
-// same 20 ms timer only when its text changes: what any ticking window with text costs.
+// same timer only when its text changes: what any ticking window with text costs.
 class LabelFloor : public QWidget
 {
     Q_OBJECT

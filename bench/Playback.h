@@ -29,7 +29,7 @@ struct PlaybackRecord
     std::vector<bool> frameChanged;
 
     double wallSeconds() const; // Play to the last tick
-    std::vector<double> latenessMs() const; // each tick against the 20 ms grid from Play
+    std::vector<double> latenessMs() const; // each tick against the tick grid from Play
     int ticksLost() const; // grid slots that passed with no tick
 };
 
@@ -43,7 +43,7 @@ PlaybackRecord runPlayer(BenchApplication &app, frmMain &window, int ticks);
 // by itself.
 void pauseBeforeTheEnd(const PlayerDriver &driver, int ticks);
 
-// A bare 20 ms precise QTimer for `ticks` timeouts: the floor the toolkit sets.
+// A bare precise QTimer at the player's tick for `ticks` timeouts: the floor the toolkit sets.
 PlaybackRecord runBareTimer(BenchApplication &app, int ticks);
 
 // Shows the window and waits until it is on screen and painted.

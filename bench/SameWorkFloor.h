@@ -10,7 +10,7 @@
 #include <vector>
 
 // The least work plain Qt needs to put the cartoon's changing pixels on screen: one widget on
-// the same 20 ms timer, every picture decoded before the first tick, and each tick repainting
+// the same timer, every picture decoded before the first tick, and each tick repainting
 // only what it changed (the picture, the bar's new device columns, the time's text). The
 // program's tables fill it in beforehand; none of its code runs while it plays.
 class SameWorkFloor : public QWidget

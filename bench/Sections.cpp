@@ -84,8 +84,8 @@ void tickTiming(BenchApplication &app, const BenchOptions &options,
                 options.ticks, PlaybackEngine::kTickIntervalMs,
                 options.ticks * PlaybackEngine::kTickIntervalMs / 1000.0);
     std::printf(
-        "   %d run(s) of each, alternating; lateness against the 20 ms grid from Play, pooled\n",
-        options.playbacks);
+        "   %d run(s) of each, alternating; lateness against the %d ms grid from Play, pooled\n",
+        options.playbacks, PlaybackEngine::kTickIntervalMs);
 
     for (int run = 0; run < options.playbacks; ++run) {
         frmMain window;
