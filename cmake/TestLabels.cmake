@@ -10,6 +10,7 @@
 #   bench      the benchmark's smoke runs
 #   packaging  the package, the desktop files and the Windows sources, checked with their tools
 #   format     the C++ files against .clang-format
+#   docs       the links and tree paths of the README and docs/
 include_guard(GLOBAL)
 
 function(kavardashka_label label)
