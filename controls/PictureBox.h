@@ -35,6 +35,8 @@ public:
     // Lets go of a picture decoded ahead for a box that is not going to be shown; a box on
     // screen keeps the picture it shows.
     void discardIfHidden();
+    // Whether a decoded picture is held: what the box costs in memory beyond itself.
+    bool holdsPicture() const { return !m_image.isNull(); }
 
     void setBorder(Border border);
     Border border() const { return m_border; }

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // Long use without growth: the About dialog opened and closed a thousand times and a hundred
-// whole playbacks, with the live objects counted and the memory printed before and after; and
-// a playback on the one thread the program starts with.
+// whole playbacks, with the live objects and the heap counted before and after; a playback that
+// ends holding what a bare window holds; and a playback on the one thread the program starts
+// with.
 #include "PictureBox.h"
 #include "PlaybackEngine.h"
 #include "PlayerDriver.h"
@@ -68,7 +69,14 @@ struct Census
     qsizetype widgets = 0;
     qsizetype children = 0;
     long rssKiB = 0;
+    long heapKiB = 0;
 };
+
+// One frame's picture as a box holds it: 224 × 163 pixels at 1x, four bytes each, in KiB.
+long pictureKiB(qreal ratio)
+{
+    return static_cast<long>(224 * ratio * 163 * ratio * 4 / 1024);
+}
 
 } // namespace
 
@@ -87,6 +95,7 @@ private slots:
     void theAboutDialogAtScaleOneStartsNoThread();
     void aboutOpenedAndClosedAThousandTimes();
     void aHundredWholePlaybacks();
+    void aPlaybackEndsHoldingWhatABareWindowHolds();
 
 private:
     Census census() const;
@@ -136,7 +145,8 @@ Census TestEndurance::census() const
     // global pool's threads, which come and go on their own; let them go.
     QThreadPool::globalInstance()->waitForDone();
     return {g_liveObjects.load(), QApplication::allWidgets().size(),
-            m_window->findChildren<QObject *>().size(), ResidentMemory::currentKiB()};
+            m_window->findChildren<QObject *>().size(), ResidentMemory::currentKiB(),
+            ResidentMemory::heapInUseKiB()};
 }
 
 void TestEndurance::settle() const
@@ -150,11 +160,12 @@ void TestEndurance::print(const char *what, const Census &before, const Census &
                           int cycles) const
 {
     qInfo("%s: %d cycles; live QObjects %ld -> %ld, widgets %lld -> %lld, children of the "
-          "main window %lld -> %lld; resident memory %ld KiB -> %ld KiB (%+.2f KiB a cycle)",
+          "main window %lld -> %lld; resident memory %ld KiB -> %ld KiB (%+.2f KiB a cycle), heap "
+          "in use %ld KiB -> %ld KiB",
           what, cycles, before.objects, after.objects, static_cast<long long>(before.widgets),
           static_cast<long long>(after.widgets), static_cast<long long>(before.children),
           static_cast<long long>(after.children), before.rssKiB, after.rssKiB,
-          double(after.rssKiB - before.rssKiB) / cycles);
+          double(after.rssKiB - before.rssKiB) / cycles, before.heapKiB, after.heapKiB);
 }
 
 frmAbout *TestEndurance::openAbout()
@@ -217,6 +228,9 @@ void TestEndurance::aboutOpenedAndClosedAThousandTimes()
     QCOMPARE(after.objects, before.objects);
     QCOMPARE(after.widgets, before.widgets);
     QCOMPARE(after.children, before.children);
+    // A background kept is hundreds of KiB a cycle; Qt's own bookkeeping offscreen grows by a
+    // few hundred bytes.
+    QVERIFY2(after.heapKiB - before.heapKiB < kCycles, "the heap grew by a KiB or more a cycle");
 }
 
 void TestEndurance::aHundredWholePlaybacks()
@@ -239,6 +253,26 @@ void TestEndurance::aHundredWholePlaybacks()
     QCOMPARE(after.objects, before.objects);
     QCOMPARE(after.widgets, before.widgets);
     QCOMPARE(after.children, before.children);
+    QVERIFY2(after.heapKiB - before.heapKiB < pictureKiB(m_window->devicePixelRatioF()),
+             "the heap grew by a picture or more");
+}
+
+void TestEndurance::aPlaybackEndsHoldingWhatABareWindowHolds()
+{
+    settle();
+    const Census bare = census();
+    if (bare.heapKiB < 0)
+        QSKIP("this C runtime tells nothing of its heap");
+    QVERIFY(playToTheEnd());
+    const Census played = census();
+    print("One playback against a bare window", bare, played, 1);
+    // Both show one frame and hold at most the next: a frame kept after it has gone would add
+    // forty pictures by the end. Two pictures' worth leaves room for what Qt caches on the way.
+    const long picture = pictureKiB(m_window->devicePixelRatioF());
+    QVERIFY2(played.heapKiB - bare.heapKiB < 2 * picture,
+             qPrintable(QStringLiteral("%1 KiB more than a bare window; a picture is %2 KiB")
+                            .arg(played.heapKiB - bare.heapKiB)
+                            .arg(picture)));
 }
 
 void TestEndurance::aPlaybackStartsNoThread()

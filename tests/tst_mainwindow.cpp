@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -60,6 +61,7 @@ private slots:
     void buttonIsSunkenFromPressToRelease();
     void pauseThenPlayResumesWhereItStopped();
     void wholePlaybackEndsOnTheLastFrame();
+    void eachTickDecodesOnlyTheFrameAfterTheOneShown();
     void realTimerPlaysAndPauseHoldsIt();
 
 private:
@@ -379,6 +381,51 @@ void TestMainWindow::wholePlaybackEndsOnTheLastFrame()
     last.setDevicePixelRatio(ratio);
     QCOMPARE(shot.copy(QRect(QPoint(0, 0), last.size())), last);
     QCOMPARE(barPixels(shot, ratio), qRound(Timetable::kFullTwips / 15.0 * ratio));
+}
+
+void TestMainWindow::eachTickDecodesOnlyTheFrameAfterTheOneShown()
+{
+    // The 41 frames by number, those holding a decoded picture.
+    const auto held = [this] {
+        QList<int> frames;
+        for (int frame = 0; frame < 41; ++frame)
+            if (m_driver->frame(frame)->holdsPicture())
+                frames << frame;
+        return frames;
+    };
+    // Once painted, the window decodes the second frame ahead.
+    QTRY_COMPARE_WITH_TIMEOUT(held(), (QList<int>{0, 1}), 2000);
+
+    click(Command::Play);
+    for (int tick = 1; tick <= 459; ++tick) {
+        const QList<int> before = held();
+        QVERIFY(m_gate->tick());
+        const QList<int> after = held();
+        const int shown = m_window->engine().frame();
+        QVERIFY2(before.contains(shown),
+                 qPrintable(QStringLiteral("tick %1 decoded frame %2 as it showed it, not ahead")
+                                .arg(tick)
+                                .arg(shown)));
+        // The one on show and the one after it at most, and no tick decodes two.
+        QVERIFY2(std::all_of(after.cbegin(), after.cend(),
+                             [shown](int frame) { return frame == shown || frame == shown + 1; }),
+                 qPrintable(QStringLiteral("tick %1 holds frames %2 with frame %3 on show")
+                                .arg(tick)
+                                .arg(QDebug::toString(after))
+                                .arg(shown)));
+        QVERIFY(std::count_if(after.cbegin(), after.cend(),
+                              [&before](int frame) { return !before.contains(frame); })
+                <= 1);
+    }
+    QVERIFY(!timer()->isActive());
+    QCOMPARE(held(), QList<int>{40});
+
+    // Stopped at the end: back to the first frame, whose next one the coming tick decodes.
+    click(Command::Stop);
+    QCOMPARE(held(), QList<int>{0});
+    click(Command::Play);
+    QVERIFY(m_gate->tick());
+    QCOMPARE(held(), (QList<int>{0, 1}));
 }
 
 void TestMainWindow::realTimerPlaysAndPauseHoldsIt()

@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace ResidentMemory {
 
@@ -32,6 +35,27 @@ long peakKiB()
     if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
         return -1;
     return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+}
+
+long heapInUseKiB()
+{
+    // Every heap of the process: which one the C runtime's malloc takes depends on the runtime.
+    HANDLE heaps[64];
+    const DWORD count = GetProcessHeaps(64, heaps);
+    if (count == 0 || count > 64)
+        return -1;
+    SIZE_T busy = 0;
+    for (DWORD i = 0; i < count; ++i) {
+        if (!HeapLock(heaps[i]))
+            return -1;
+        PROCESS_HEAP_ENTRY entry{};
+        while (HeapWalk(heaps[i], &entry)) {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                busy += entry.cbData;
+        }
+        HeapUnlock(heaps[i]);
+    }
+    return static_cast<long>(busy / 1024);
 }
 
 #else
@@ -60,6 +84,17 @@ long currentKiB()
 long peakKiB()
 {
     return statusKiB(QStringLiteral("VmHWM"));
+}
+
+long heapInUseKiB()
+{
+#if defined(__GLIBC__)
+    // Small blocks in the arenas, big ones mapped on their own.
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+#else
+    return -1;
+#endif
 }
 
 #endif
