@@ -420,7 +420,13 @@ void TestMainWindow::eachTickDecodesOnlyTheFrameAfterTheOneShown()
     QVERIFY(!timer()->isActive());
     QCOMPARE(held(), QList<int>{40});
 
-    // Stopped at the end: back to the first frame, whose next one the coming tick decodes.
+    // Stopped, at the end or with a frame decoded ahead, the first frame is all that is held
+    // until the coming tick decodes its next one.
+    click(Command::Stop);
+    QCOMPARE(held(), QList<int>{0});
+    click(Command::Play);
+    QVERIFY(tickTo(60));
+    QCOMPARE(held(), (QList<int>{1, 2}));
     click(Command::Stop);
     QCOMPARE(held(), QList<int>{0});
     click(Command::Play);
