@@ -3,7 +3,6 @@
 
 #include "AuthorLinks.h"
 #include "PlayerDriver.h"
-#include "Texts.h"
 #include "TickGate.h"
 #include "Timetable.h"
 #include "UrlCatcher.h"
@@ -62,6 +61,10 @@ private slots:
 
     void everyControlReads_data();
     void everyControlReads();
+    void actionsReadAsTheyAct_data();
+    void actionsReadAsTheyAct();
+    void labelTextReadsByRange_data();
+    void labelTextReadsByRange();
     void transportPressesActAsTheMouse();
     void linkPressesOpenTheirTargets_data();
     void linkPressesOpenTheirTargets();
@@ -143,7 +146,8 @@ void TestAccessibility::everyControlReads_data()
 
     QTest::newRow("player window")
         << main << "frmMain" << QAccessible::Window << QStringLiteral("Кавардашка")
-        << Texts::kMenuKeys << QString() << QStringList() << QStringList();
+        << QStringLiteral("Меню: клавиша контекстного меню или Shift+F10") << QString()
+        << QStringList() << QStringList();
     QTest::newRow("first frame, on show")
         << main << "imgMult(0)" << QAccessible::Graphic << QStringLiteral("Кавардашка")
         << QStringLiteral("кадр 1 из %1").arg(Timetable::kFrameCount) << QString()
@@ -158,34 +162,45 @@ void TestAccessibility::everyControlReads_data()
                             << QStringList{press} << QStringList{"linked"};
     // The shape is one pixel wide at rest, and the bar reads 0 %.
     QTest::newRow("progress bar") << main << "shpProgress" << QAccessible::ProgressBar
-                                  << Texts::kProgressName << QString() << QStringLiteral("0 %")
-                                  << QStringList() << QStringList{"readOnly"};
+                                  << QStringLiteral("Ход мульта") << QString()
+                                  << QStringLiteral("0 %") << QStringList()
+                                  << QStringList{"readOnly"};
     QTest::newRow("Play") << main << "imgPlay" << QAccessible::Button << QStringLiteral("Играть")
-                          << Texts::kPlayKeys << QString() << QStringList{press} << QStringList();
+                          << QStringLiteral(
+                                 "Клавиши: пробел, «Воспроизведение», «Воспроизведение/пауза»")
+                          << QString() << QStringList{press} << QStringList();
     QTest::newRow("Pause") << main << "imgPause" << QAccessible::Button << QStringLiteral("Пауза")
-                           << Texts::kPauseKeys << QString() << QStringList{press} << QStringList();
+                           << QStringLiteral("Клавиши: пробел, «Пауза», «Воспроизведение/пауза»")
+                           << QString() << QStringList{press} << QStringList();
     QTest::newRow("Stop") << main << "imgStop" << QAccessible::Button << QStringLiteral("Стоп")
-                          << Texts::kStopKeys << QString() << QStringList{press} << QStringList();
+                          << QStringLiteral("Клавиша «Стоп»") << QString() << QStringList{press}
+                          << QStringList();
     QTest::newRow("time label") << main << "lblLength" << QAccessible::StaticText
                                 << QStringLiteral("Прошло времени / Всего времени") << QString()
                                 << Timetable::label(QStringLiteral("00:00")) << QStringList()
                                 << QStringList();
 
     QTest::newRow("About dialog") << dialog << "frmAbout" << QAccessible::Dialog
-                                  << Texts::kAboutCaption << QString() << QString() << QStringList()
-                                  << QStringList();
+                                  << QStringLiteral("О мульте \"Кавардашка\"") << QString()
+                                  << QString() << QStringList() << QStringList();
     QTest::newRow("television") << dialog << "Image1" << QAccessible::Graphic
                                 << QStringLiteral("Телевизор") << QString() << QString()
                                 << QStringList() << QStringList();
-    QTest::newRow("title") << dialog << "lblTitle" << QAccessible::StaticText << Texts::kAboutTitle
-                           << QString() << Texts::kAboutTitle << QStringList() << QStringList();
+    const QString title = QStringLiteral("Название мульта: \"Кавардашка\"");
+    QTest::newRow("title") << dialog << "lblTitle" << QAccessible::StaticText << title << QString()
+                           << title << QStringList() << QStringList();
+    const QString description = QStringLiteral(
+        "Описание мульта: о том, как иногда не следует ходить в... э-э-э... Ну, в общем, после "
+        "просмотра все поймете...:)");
     QTest::newRow("description") << dialog << "lblDescription" << QAccessible::StaticText
-                                 << Texts::kAboutDescription << QString()
-                                 << Texts::kAboutDescription << QStringList() << QStringList();
-    QTest::newRow("site link") << dialog << "lblWWW" << QAccessible::Link << web << Texts::kWWWTip
+                                 << description << QString() << description << QStringList()
+                                 << QStringList();
+    QTest::newRow("site link") << dialog << "lblWWW" << QAccessible::Link << web
+                               << QStringLiteral("Щелкните по этой ссылке для открытия моего сайта")
                                << web << QStringList{press} << QStringList{"linked"};
     QTest::newRow("mail link") << dialog << "lblEMail" << QAccessible::Link
-                               << AuthorLinks::kEMailAddress << Texts::kEMailTip
+                               << AuthorLinks::kEMailAddress
+                               << QStringLiteral("Щелкните по этой ссылке для отправки мне письма")
                                << AuthorLinks::mailTarget() << QStringList{press}
                                << QStringList{"linked"};
     QTest::newRow("OK") << dialog << "Command1" << QAccessible::Button << QStringLiteral("OK")
@@ -219,6 +234,84 @@ void TestAccessibility::everyControlReads()
     QVERIFY(parent);
     if (role != QAccessible::Window && role != QAccessible::Dialog)
         QVERIFY(parent->indexOfChild(iface) >= 0);
+}
+
+void TestAccessibility::actionsReadAsTheyAct_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString menu = QAccessibleActionInterface::showMenuAction();
+    const QString pressName = QStringLiteral("Нажать");
+    const QString pressesButton = QStringLiteral("Нажимает кнопку");
+    const QString opensLink = QStringLiteral("Открывает ссылку");
+    QTest::newRow("Play") << "main"
+                          << "imgPlay" << press << pressName << pressesButton;
+    QTest::newRow("Stop") << "main"
+                          << "imgStop" << press << pressName << pressesButton;
+    QTest::newRow("banner") << "main"
+                            << "imgTralvik" << press << pressName << opensLink;
+    QTest::newRow("picture") << "main"
+                             << "imgMult(0)" << menu << QStringLiteral("Меню")
+                             << QStringLiteral("Открывает меню мульта");
+    QTest::newRow("site link") << "about"
+                               << "lblWWW" << press << pressName << opensLink;
+    QTest::newRow("mail link") << "about"
+                               << "lblEMail" << press << pressName << opensLink;
+}
+
+void TestAccessibility::actionsReadAsTheyAct()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, action);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    QAccessibleInterface *iface = accessible(window, control);
+    QVERIFY(iface && iface->actionInterface());
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions->actionNames().contains(action));
+    QCOMPARE(actions->localizedActionName(action), name);
+    QCOMPARE(actions->localizedActionDescription(action), description);
+}
+
+void TestAccessibility::labelTextReadsByRange_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+
+    // The label reads 00:03/00:23 at tick 60.
+    QTest::newRow("all") << 0 << -1 << "00:03/00:23";
+    QTest::newRow("the time gone") << 0 << 5 << "00:03";
+    QTest::newRow("the seconds gone") << 3 << 5 << "03";
+    QTest::newRow("the whole time") << 6 << 11 << "00:23";
+    QTest::newRow("to the end") << 6 << -1 << "00:23";
+    QTest::newRow("past the end") << 9 << 40 << "23";
+    QTest::newRow("one character") << 5 << 6 << "/";
+    QTest::newRow("empty") << 4 << 4 << "";
+    QTest::newRow("backwards") << 5 << 2 << "";
+    QTest::newRow("before the start") << -2 << 3 << "";
+}
+
+void TestAccessibility::labelTextReadsByRange()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+
+    m_driver->click(m_driver->control(QStringLiteral("imgPlay")));
+    for (int tick = 0; tick < 60; ++tick)
+        QVERIFY(m_gate->tick());
+    QAccessibleInterface *label = accessible(QStringLiteral("main"), QStringLiteral("lblLength"));
+    QVERIFY(label && label->textInterface());
+    QCOMPARE(label->textInterface()->characterCount(), 11);
+    QCOMPARE(label->textInterface()->text(start, end), text);
 }
 
 void TestAccessibility::transportPressesActAsTheMouse()
