@@ -201,20 +201,66 @@ class PlatformChoice(unittest.TestCase):
         self.assertEqual(program.other_lines, [])
         return platform
 
-    def test_by_compositor(self):
+    def test_by_environment(self):
         display = os.environ["DISPLAY"]
+        here = os.environ["WAYLAND_DISPLAY"]
         # weston draws no frames, so X11 gets the desktop's own; sway draws them on Wayland.
         unframed = os.environ["KAVARDASHKA_COMPOSITOR"] == "weston"
         preferred = "xcb" if unframed else "wayland"
-        cases = [("GNOME", None, display, preferred), ("KDE", None, display, preferred),
-                 ("GNOME", "wayland", display, "wayland"), ("KDE", "xcb", display, "xcb"),
+        # The session type, the compositor named, the desktop, the user's own QT_QPA_PLATFORM,
+        # the X display, and where the program starts. A compositor named is enough: a session
+        # type is often missing (a compositor started by hand) or says x11 (a nested one).
+        cases = [("wayland", here, "GNOME", None, display, preferred),
+                 ("wayland", here, "KDE", None, display, preferred),
+                 (None, here, "GNOME", None, display, preferred),
+                 ("x11", here, "KDE", None, display, preferred),
+                 ("tty", here, None, None, display, preferred),
+                 ("wayland", here, "GNOME", "wayland", display, "wayland"),
+                 (None, here, "KDE", "xcb", display, "xcb"),
                  # An X display that nobody serves: the compositor, then.
-                 ("GNOME", None, unserved_display(), "wayland")]
-        for desktop, chosen, x_display, platform in cases:
-            with self.subTest(desktop=desktop, QT_QPA_PLATFORM=chosen, DISPLAY=x_display):
-                env = {"XDG_CURRENT_DESKTOP": desktop, "QT_QPA_PLATFORM": chosen,
+                 ("wayland", here, "GNOME", None, unserved_display(), "wayland"),
+                 (None, here, None, None, unserved_display(), "wayland"),
+                 # No compositor named, and none at Qt's default name: X11.
+                 ("wayland", None, "GNOME", None, display, "xcb"),
+                 (None, None, None, None, display, "xcb")]
+        for session, wayland, desktop, chosen, x_display, platform in cases:
+            with self.subTest(XDG_SESSION_TYPE=session, WAYLAND_DISPLAY=wayland,
+                              XDG_CURRENT_DESKTOP=desktop, QT_QPA_PLATFORM=chosen,
+                              DISPLAY=x_display):
+                env = {"XDG_SESSION_TYPE": session, "WAYLAND_DISPLAY": wayland,
+                       "XDG_CURRENT_DESKTOP": desktop, "QT_QPA_PLATFORM": chosen,
                        "DISPLAY": x_display}
                 self.assertEqual(self.started_on(env), platform)
+
+    def test_links_open_without_the_programs_own_platform(self):
+        """The programs a link opens get the user's environment, not the platform the program
+        chose for itself: a browser told QT_QPA_PLATFORM=xcb;wayland would start on X11 too."""
+        if os.environ["KAVARDASHKA_COMPOSITOR"] != "weston":
+            self.skipTest("where the compositor draws the frames the program chooses nothing")
+        for chosen in (None, "xcb"):
+            with self.subTest(QT_QPA_PLATFORM=chosen), tempfile.TemporaryDirectory() as bin_dir:
+                # The stand-in for the desktop's opener writes down what it was started with.
+                opener = os.path.join(bin_dir, "xdg-open")
+                with open(opener, "w", encoding="utf-8") as script:
+                    script.write(f"#!/bin/sh\nenv >'{bin_dir}/env.tmp'\n"
+                                 f"mv '{bin_dir}/env.tmp' '{bin_dir}/env'\n")
+                os.chmod(opener, 0o755)
+                program = Program(PROGRAM, {
+                    "QT_QPA_PLATFORM": chosen, "XDG_CURRENT_DESKTOP": None, "BROWSER": None,
+                    "DEFAULT_BROWSER": None, "PATH": bin_dir + os.pathsep + os.environ["PATH"]})
+                self.addCleanup(program.close)
+                window = wait_until("the X window", lambda: subprocess.run(
+                    ["xdotool", "search", "--pid", str(program.process.pid)],
+                    capture_output=True, timeout=10, text=True).stdout.split())[0]
+                xdotool("mousemove", "--window", window, *BANNER)
+                xdotool("click", 1)
+                written = os.path.join(bin_dir, "env")
+                wait_until("the opener", lambda: os.path.exists(written))
+                with open(written, encoding="utf-8") as lines:
+                    inherited = dict(line.rstrip("\n").split("=", 1) for line in lines
+                                     if "=" in line)
+                self.assertEqual(inherited.get("QT_QPA_PLATFORM"), chosen)
+                program.close()
 
 
 def unserved_display():
