@@ -103,6 +103,30 @@ class WaylandClient(unittest.TestCase):
         time.sleep(0.5)
         self.assertHand("the banner, with its tooltip shown")
 
+    def test_after_a_tooltip_the_about_dialog_keeps_its_arrow(self):
+        # A tooltip wears the hand of the banner it explains; the windows made after it do not.
+        since = self.program.mark()
+        self.move(self.origin, self.main, CLIENT, BANNER)
+        wait_until("the banner's tooltip", lambda: self.program.find(
+            "xdg_surface", "get_popup", True, since=since), TOOLTIP_WAIT + 5)
+        self.assertHand("the banner, with its tooltip shown")
+        about = self.openAbout()
+        self.program.geometry(about)
+        origin = self.program.locate(about)
+        expected = hand(self.ratio)
+        for where, at in (("picture", (300, 300)), ("title", (200, 20))):
+            with self.subTest(over=where):
+                self.move(origin, about, ABOUT_CLIENT, at)
+                # The pointer wears the window's cursor once it has entered; an arrow, which
+                # differs from the hand at least by its hot spot.
+                def arrow():
+                    cursor = self.program.cursor()
+                    return cursor and {k: cursor[k] for k in expected} != expected
+                end = time.monotonic() + 3
+                while not arrow() and time.monotonic() < end:
+                    time.sleep(0.02)
+                self.assertTrue(arrow(), f"the hand over the About dialog's {where}")
+
     def test_hand_over_the_about_links(self):
         about = self.openAbout()
         self.program.geometry(about)
