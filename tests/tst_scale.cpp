@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QPluginLoader>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,6 +78,8 @@ private slots:
     void progressBarAndSeparatorSitOnDevicePixels();
     void cursorAndIconFollowTheScale_data();
     void cursorAndIconFollowTheScale();
+    void windowIconServesEverySize_data();
+    void windowIconServesEverySize();
 
 private:
     std::unique_ptr<frmMain> m_window;
@@ -253,6 +256,63 @@ void TestScale::cursorAndIconFollowTheScale()
                        .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     drawn.setDevicePixelRatio(ratio);
     QCOMPARE(shown, drawn);
+}
+
+void TestScale::windowIconServesEverySize_data()
+{
+    QTest::addColumn<QString>("drawings"); // the window icon's: both, or the one for a ratio
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("from"); // which drawing it is made from: 1x or 2x
+    QTest::addColumn<QList<QSize>>("offered");
+
+    const QList<QSize> both{{32, 32}, {64, 64}};
+    // The smallest drawing that covers the size, made smaller; the largest as it is.
+    QTest::newRow("both, 16: the 1x made smaller") << "both" << 16 << 16 << 1 << both;
+    QTest::newRow("both, 32: the 1x") << "both" << 32 << 32 << 1 << both;
+    QTest::newRow("both, 33: the 2x made smaller") << "both" << 33 << 33 << 2 << both;
+    QTest::newRow("both, 64: the 2x") << "both" << 64 << 64 << 2 << both;
+    QTest::newRow("both, 256: the 2x as it is") << "both" << 256 << 64 << 2 << both;
+    // The first window's icon: only the drawing its scale takes.
+    QTest::newRow("1x only, 64: the 1x as it is")
+        << "1x" << 64 << 32 << 1 << QList<QSize>{{32, 32}};
+    QTest::newRow("2x only, 32: the 2x made smaller")
+        << "2x" << 32 << 32 << 2 << QList<QSize>{{64, 64}};
+}
+
+void TestScale::windowIconServesEverySize()
+{
+    QFETCH(QString, drawings);
+    QFETCH(int, asked);
+    QFETCH(int, side);
+    QFETCH(int, from);
+    QFETCH(QList<QSize>, offered);
+
+    const QIcon icon = drawings == QLatin1String("both") ? Artwork::windowIcon()
+                       : drawings == QLatin1String("1x") ? Artwork::windowIcon(1.0)
+                                                         : Artwork::windowIcon(2.0);
+    // What xcb sets as the window's icons, one picture for each size offered.
+    QCOMPARE(icon.availableSizes(), offered);
+    QCOMPARE(icon.actualSize(QSize(asked, asked)), QSize(side, side));
+    const QImage shown = icon.pixmap(QSize(asked, asked), 1.0).toImage();
+    QCOMPARE(shown.size(), QSize(side, side));
+    QImage drawn = QImage(Artwork::icon().path(from)).convertToFormat(shown.format());
+    if (drawn.size() != shown.size())
+        drawn = drawn.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(shown, drawn);
+
+    // Painted where a window of ratio 2 paints it, the 2x drawing is its pixels as they are.
+    if (drawings == QLatin1String("1x"))
+        return;
+    QImage canvas(QSize(64, 64), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(2.0);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        icon.paint(&painter, QRect(0, 0, 32, 32));
+    }
+    canvas.setDevicePixelRatio(1.0);
+    QCOMPARE(canvas, QImage(Artwork::icon().path(2.0)).convertToFormat(canvas.format()));
 }
 
 QTEST_MAIN(TestScale)
