@@ -109,8 +109,10 @@ void TestAbout::menuOpensOnRightReleaseOnly()
 
     // Only the left button chooses the item.
     const QPoint item = menu()->actionGeometry(items.first()).center();
-    QTest::mouseClick(menu(), Qt::RightButton, {}, item);
-    QVERIFY(dialogs().isEmpty());
+    for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(menu(), other, {}, item);
+        QVERIFY(dialogs().isEmpty());
+    }
 }
 
 void TestAbout::choosingTheItemTwiceShowsOneDialog()
