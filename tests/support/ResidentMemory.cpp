@@ -88,7 +88,10 @@ long peakKiB()
 
 long heapInUseKiB()
 {
-#if defined(__GLIBC__)
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's allocator serves every block, and the C library knows none of them.
+    return -1;
+#elif defined(__GLIBC__)
     // Small blocks in the arenas, big ones mapped on their own.
     const struct mallinfo2 info = mallinfo2();
     return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
