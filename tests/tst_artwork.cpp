@@ -7,7 +7,6 @@
 // 16-colour cursor, a baseline JPEG). The 2x set must be the same drawings at
 // twice the size.
 
-#include "FrameGeometry.h"
 #include "Timetable.h"
 
 #include <QtTest>
@@ -32,7 +31,7 @@
 namespace {
 
 constexpr int kFrameCount = Timetable::kFrameCount;
-constexpr QSize kFrameSize(FrameGeometry::kWidth, FrameGeometry::kHeight);
+constexpr QSize kFrameSize = Timetable::kFrameSize;
 
 QString assetPath(const QString &name)
 {

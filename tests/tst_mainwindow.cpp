@@ -143,7 +143,7 @@ void TestMainWindow::startsAtRest()
     // At rest the picture is plain white and the bar is one blue pixel.
     const QImage shot = grab();
     const qreal ratio = m_window->devicePixelRatioF();
-    const QRect picture(QPoint(0, 0), QSize(224, 163) * ratio);
+    const QRect picture(QPoint(0, 0), Timetable::kFrameSize * ratio);
     for (int y = picture.top(); y <= picture.bottom(); y += 7)
         for (int x = picture.left(); x <= picture.right(); x += 7)
             QCOMPARE(shot.pixelColor(x, y), QColor(Qt::white));
@@ -375,7 +375,7 @@ void TestMainWindow::wholePlaybackEndsOnTheLastFrame()
     const QImage shot = grab();
     const QStringList files = Artwork::frame(Timetable::kLastFrame).paths();
     QImage last = QImage(files.value(ratio > 1.0 ? 1 : 0)).convertToFormat(QImage::Format_RGB32);
-    const QSize device(qRound(224 * ratio), qRound(163 * ratio));
+    const QSize device = Timetable::kFrameSize * ratio;
     if (last.size() != device)
         last = last.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     last.setDevicePixelRatio(ratio);

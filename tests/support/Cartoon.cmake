@@ -15,6 +15,8 @@ set(KAVARDASHKA_EXPECT_TICK_MS 20) # the timer's period
 set(KAVARDASHKA_EXPECT_TICKS_PER_SECOND 20) # the ticks the label counts as one second
 set(KAVARDASHKA_EXPECT_FULL_TWIPS 3350) # the bar's width at the last tick
 set(KAVARDASHKA_EXPECT_LABEL_TOTAL 00:23) # the label's fixed total, after the slash
+set(KAVARDASHKA_EXPECT_FRAME_WIDTH 224) # each picture's size in pixels at 1x
+set(KAVARDASHKA_EXPECT_FRAME_HEIGHT 163)
 
 list(LENGTH KAVARDASHKA_EXPECT_SHOW_AT KAVARDASHKA_EXPECT_FRAME_COUNT)
 list(GET KAVARDASHKA_EXPECT_SHOW_AT -1 KAVARDASHKA_EXPECT_TOTAL_TICKS)
@@ -24,6 +26,13 @@ if(NOT KAVARDASHKA_EXPECT_FRAME_COUNT EQUAL KAVARDASHKA_FRAME_COUNT)
     message(WARNING "assets/frames.conf gives ${KAVARDASHKA_FRAME_COUNT} frames and the tests "
         "expect ${KAVARDASHKA_EXPECT_FRAME_COUNT}: if the cartoon changed on purpose, give "
         "every frame its show-at tick in tests/support/Cartoon.cmake as well")
+endif()
+if(NOT "${KAVARDASHKA_EXPECT_FRAME_WIDTH}x${KAVARDASHKA_EXPECT_FRAME_HEIGHT}" STREQUAL
+        "${KAVARDASHKA_FRAME_WIDTH}x${KAVARDASHKA_FRAME_HEIGHT}")
+    message(WARNING "assets/frames.conf gives frames of "
+        "${KAVARDASHKA_FRAME_WIDTH}x${KAVARDASHKA_FRAME_HEIGHT} pixels and the tests expect "
+        "${KAVARDASHKA_EXPECT_FRAME_WIDTH}x${KAVARDASHKA_EXPECT_FRAME_HEIGHT}: if the pictures "
+        "changed size on purpose, change tests/support/Cartoon.cmake as well")
 endif()
 
 # Every test of the calling folder gets the numbers in its environment.
