@@ -11,7 +11,8 @@
 // application and Qt's record of the main thread are gone, and on Windows Qt then starts a
 // thread to adopt the main thread afresh, which ExitProcess kills as it begins.
 // Seen on: Qt 6.4 (static, mingw-w64) under Wine; not yet measured on a newer Qt, so unguarded.
-// Shown by: tst_shutdown under Wine (closes with the About dialog open).
+// Shown by: blackbox under Wine (a thread started inside exit(), closed with the About dialog
+// open); tst_shutdown there closes the same way but reads only the exit code, which stays 0.
 // Upstream: no Qt report found; slint-ui/slint#8945 tells of the same thread-local timer
 // reached from exit().
 namespace LastEvents {
