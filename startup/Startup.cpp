@@ -164,7 +164,7 @@ std::unique_ptr<QApplication> createApplication(int &argc, char **argv,
     std::unique_ptr<QApplication> app
         = make ? make(argc, argv) : std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(g_previousHandler);
-    WaylandStart::started(preferred);
+    Workarounds::qtStarted(preferred);
     // The platform started, so what it said on the way is worth seeing after all, but for what
     // a platform tried before it said.
     for (const HeldMessage &held : g_held) {

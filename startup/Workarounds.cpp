@@ -15,6 +15,11 @@ QByteArray beforeApplication()
     return WaylandStart::preferPlatform();
 }
 
+void qtStarted(const QByteArray &preferred)
+{
+    WaylandStart::started(preferred);
+}
+
 void onceApplicationBuilt()
 {
     ToolTipCursor::install();

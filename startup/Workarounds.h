@@ -22,8 +22,12 @@
 namespace Workarounds {
 
 // Before the application object is built: XWayland preferred where the compositor draws no
-// frames. Gives what WaylandStart::started() takes back once Qt has read it.
+// frames. Gives what qtStarted() takes back once Qt has read it.
 QByteArray beforeApplication();
+
+// As soon as the platform has started: the preference taken back, and the program's one line
+// for a Wayland compositor that goes away.
+void qtStarted(const QByteArray &preferred);
 
 // Once the application object is built, before the first window.
 void onceApplicationBuilt();
