@@ -72,10 +72,11 @@ struct Census
     long heapKiB = 0;
 };
 
-// One frame's picture as a box holds it: 224 × 163 pixels at 1x, four bytes each, in KiB.
+// One frame's picture as a box holds it: four bytes a pixel, in KiB.
 long pictureKiB(qreal ratio)
 {
-    return static_cast<long>(224 * ratio * 163 * ratio * 4 / 1024);
+    const QSize size = Timetable::kFrameSize;
+    return static_cast<long>(size.width() * ratio * size.height() * ratio * 4 / 1024);
 }
 
 } // namespace
