@@ -18,6 +18,8 @@
 // - platform/CursorPicture.h: the hand cursor's picture and hot spot as each platform takes them
 //   (Artwork::handCursor).
 // - windows/frmAbout.cpp: the About background copied one rectangle at a time (paintEvent).
+// - platform/FrameExtents.h: the About dialog centred again only once the window manager has
+//   said what its frame is (frmAbout::frameMaybeKnown).
 // - artwork/PictureIconEngine.h: the window icon drawn without QPixmapCache.
 namespace Workarounds {
 

@@ -1,17 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Kavardashka developers
 // SPDX-License-Identifier: MIT
 
-// The About dialog under a real window manager (openbox on Xvfb), read from the X server as a
-// task bar reads it: off the task bar, centred with its frame, and back on screen, raised and
-// active whatever the window manager or another program did with it.
+// The About dialog under a real window manager (openbox, KWin or mutter on Xvfb), read from the
+// X server as a task bar reads it: off the task bar, centred with its frame, and back on screen,
+// raised and active whatever the window manager or another program did with it.
 #include "PlayerDriver.h"
 #include "PlayerTest.h"
 #include "X11Probe.h"
+#include "XdoTool.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
 #include <QPointer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -37,6 +39,7 @@ private slots:
 
     void dialogStaysOffTheTaskbar();
     void dialogOpensCentredWithItsFrame();
+    void programsDialogOpensCentred();
     void choosingTheItemBringsTheDialogBack_data();
     void choosingTheItemBringsTheDialogBack();
 
@@ -48,6 +51,7 @@ private:
     bool managed(const QWidget *widget) const;
     frmAbout *openAndSettle(QRect *asked = nullptr);
     QString backOnTop(const frmAbout *dialog, X11Probe::Window other) const;
+    QString offCentre(X11Probe::Window dialog) const;
 
     X11Probe m_x;
     std::unique_ptr<QProcess> m_other;
@@ -131,31 +135,96 @@ void TestDesktop::dialogStaysOffTheTaskbar()
                  .contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")));
 }
 
+// Empty when the dialog's frame is centred in the work area to the pixel; else where it is.
+QString TestDesktop::offCentre(X11Probe::Window dialog) const
+{
+    const QRect frame = m_x.frameGeometry(dialog);
+    const QRect area = m_x.workArea();
+    const int left = frame.left() - area.left();
+    const int right = area.right() - frame.right();
+    const int top = frame.top() - area.top();
+    const int bottom = area.bottom() - frame.bottom();
+    if (!frame.isEmpty() && qAbs(left - right) <= 1 && qAbs(top - bottom) <= 1)
+        return {};
+    return QStringLiteral("frame %1,%2 %3x%4; margins left %5 right %6 top %7 bottom %8")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(left)
+        .arg(right)
+        .arg(top)
+        .arg(bottom);
+}
+
 void TestDesktop::dialogOpensCentredWithItsFrame()
 {
     QRect asked;
     frmAbout *dialog = openAndSettle(&asked);
     QVERIFY(dialog);
 
-    const QRect frame = m_x.frameGeometry(idOf(dialog));
-    const QRect area = m_x.workArea();
-    const int left = frame.left() - area.left();
-    const int right = area.right() - frame.right();
-    const int top = frame.top() - area.top();
-    const int bottom = area.bottom() - frame.bottom();
-    const QString margins = QStringLiteral("frame %1,%2 %3x%4; margins left %5 right %6 top %7 "
-                                           "bottom %8")
-                                .arg(frame.x())
-                                .arg(frame.y())
-                                .arg(frame.width())
-                                .arg(frame.height())
-                                .arg(left)
-                                .arg(right)
-                                .arg(top)
-                                .arg(bottom);
-    QVERIFY2(qAbs(left - right) <= 1 && qAbs(top - bottom) <= 1, qPrintable(margins));
+    const QString fault = offCentre(idOf(dialog));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // It has the place it asked for: the program did not move it once the frame was known.
     QCOMPARE(m_x.clientGeometry(idOf(dialog)), asked);
+}
+
+// The program itself, opened from the keyboard as a person would: KWin sets the dialog's frame
+// extents only after it is on screen, which a dialog opened inside this suite does not meet.
+void TestDesktop::programsDialogOpensCentred()
+{
+    const QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    m_other = std::make_unique<QProcess>();
+    m_other->setProcessEnvironment(environment);
+    m_other->start(QString::fromUtf8(KAVARDASHKA_PROGRAM), {});
+    QVERIFY2(m_other->waitForStarted(kWaitMs), qPrintable(m_other->errorString()));
+    const auto clients = [this] {
+        QList<X11Probe::Window> found;
+        for (quint32 window : m_x.values(m_x.root(), "_NET_CLIENT_LIST")) {
+            if (m_x.values(window, "_NET_WM_PID").value(0) == quint32(m_other->processId()))
+                found << window;
+        }
+        return found;
+    };
+    X11Probe::Window player = 0;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            player = clients().value(0);
+            return player && m_x.values(m_x.root(), "_NET_ACTIVE_WINDOW").value(0) == player;
+        },
+        kStartMs));
+
+    const auto key = [](const QStringList &keys) {
+        const XdoTool::Result typed
+            = XdoTool::run(QStringList{QStringLiteral("key")} + keys, kWaitMs);
+        return typed.worked;
+    };
+    // The menu, mapped beside the player, takes the keyboard once it is up.
+    QVERIFY(key({QStringLiteral("Menu")}));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const XdoTool::Result shown
+                = XdoTool::run({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                QStringLiteral("--pid"), QString::number(m_other->processId())},
+                               kWaitMs);
+            return shown.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() == 2;
+        },
+        kWaitMs));
+    QVERIFY(key({QStringLiteral("Down"), QStringLiteral("Return")}));
+    X11Probe::Window dialog = 0;
+    QVERIFY(QTest::qWaitFor([&] { return clients().size() == 2; }, kWaitMs));
+    dialog = clients().value(1);
+    QString fault;
+    const bool centred = QTest::qWaitFor(
+        [&] {
+            fault = offCentre(dialog);
+            return m_x.wmState(dialog) == 1 && fault.isEmpty();
+        },
+        kWaitMs);
+    QVERIFY2(centred, qPrintable(fault));
 }
 
 void TestDesktop::choosingTheItemBringsTheDialogBack_data()

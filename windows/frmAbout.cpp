@@ -17,6 +17,7 @@
 #include "ControlFace.h"
 #include "DesktopHints.h"
 #include "DeviceGrid.h"
+#include "FrameExtents.h"
 #include "OpenLink.h"
 #include "PictureBox.h"
 #include "Placement.h"
@@ -70,17 +71,30 @@ void frmAbout::centreFrame(const QMargins &frame)
 
 bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 {
-    // Once on screen the frame is known; a window manager that framed the dialog unlike its
-    // owner moves it this once.
     if (!m_framed && watched == windowHandle() && event->type() == QEvent::Expose
-        && windowHandle()->isExposed()) {
-        m_framed = true;
-        windowHandle()->removeEventFilter(this);
-        const QMargins frame = windowHandle()->frameMargins();
-        if (frame != m_centredFrame)
-            centreFrame(frame);
-    }
+        && windowHandle()->isExposed())
+        frameMaybeKnown();
     return QDialog::eventFilter(watched, event);
+}
+
+bool frmAbout::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    if (!m_framed && FrameExtents::isFrameChange(eventType, message))
+        frameMaybeKnown();
+    return QDialog::nativeEvent(eventType, message, result);
+}
+
+// A window manager that framed the dialog unlike its owner moves it this once, when it says
+// what the frame is: before the dialog is mapped, or after it is on screen (KWin).
+void frmAbout::frameMaybeKnown()
+{
+    const std::optional<QMargins> frame = FrameExtents::known(windowHandle());
+    if (!frame)
+        return;
+    m_framed = true;
+    windowHandle()->removeEventFilter(this);
+    if (*frame != m_centredFrame)
+        centreFrame(*frame);
 }
 
 void frmAbout::showEvent(QShowEvent *event)

@@ -23,12 +23,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createControls();
     void centreFrame(const QMargins &frame);
+    void frameMaybeKnown();
     QLabel *textLabel(const char *name, const QString &text, const QRect &place);
     ClickLabel *linkLabel(const char *name, const QString &text, const QString &toolTip,
                           const QRect &place);

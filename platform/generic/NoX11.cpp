@@ -9,3 +9,21 @@ bool ForeignDestroy::destroys(const QByteArray &, void *, const QWindow &)
 {
     return false;
 }
+
+// And the window's frame is what Qt finds once the window is on screen.
+
+#include "FrameExtents.h"
+
+#include <QWindow>
+
+std::optional<QMargins> FrameExtents::known(const QWindow *window)
+{
+    if (!window->isExposed())
+        return std::nullopt;
+    return window->frameMargins();
+}
+
+bool FrameExtents::isFrameChange(const QByteArray &, const void *)
+{
+    return false;
+}

@@ -108,9 +108,12 @@ QRect X11Probe::frameGeometry(Window window) const
 QRect X11Probe::workArea() const
 {
     const QList<quint32> area = values(m_root, "_NET_WORKAREA");
-    if (area.size() < 4)
-        return {};
-    return {int(area[0]), int(area[1]), int(area[2]), int(area[3])};
+    if (area.size() >= 4)
+        return {int(area[0]), int(area[1]), int(area[2]), int(area[3])};
+    // KWin sets none while nothing reserves a side of the screen: the whole root is the area.
+    const auto root = reply(
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, m_root), nullptr));
+    return root ? QRect(0, 0, root->width, root->height) : QRect();
 }
 
 X11Probe::Window X11Probe::clientNamed(const QString &instance) const

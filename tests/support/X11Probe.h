@@ -38,7 +38,8 @@ public:
     QRect clientGeometry(Window window) const;
     // The client area grown by _NET_FRAME_EXTENTS; empty while the window manager has set none.
     QRect frameGeometry(Window window) const;
-    // The first of _NET_WORKAREA's rectangles.
+    // The first of _NET_WORKAREA's rectangles; the root window's, where the window manager sets
+    // none.
     QRect workArea() const;
     // The window with the given WM_CLASS instance name, among _NET_CLIENT_LIST; 0 if none.
     Window clientNamed(const QString &instance) const;
