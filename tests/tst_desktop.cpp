@@ -40,6 +40,8 @@ private slots:
     void dialogStaysOffTheTaskbar();
     void dialogOpensCentredWithItsFrame();
     void programsDialogOpensCentred();
+    void windowsKeepTheirSize_data();
+    void windowsKeepTheirSize();
     void choosingTheItemBringsTheDialogBack_data();
     void choosingTheItemBringsTheDialogBack();
 
@@ -227,6 +229,41 @@ void TestDesktop::programsDialogOpensCentred()
     QVERIFY2(centred, qPrintable(fault));
 }
 
+void TestDesktop::windowsKeepTheirSize_data()
+{
+    QTest::addColumn<bool>("about");
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("player") << false << QSize(224, 259);
+    QTest::newRow("About") << true << QSize(426, 467);
+}
+
+// Neither window can be resized: the window manager offers no resize or maximise for either, and
+// holds each at its size when another program asks for more.
+void TestDesktop::windowsKeepTheirSize()
+{
+    QFETCH(bool, about);
+    QFETCH(QSize, client);
+    const QWidget *window = m_window.get();
+    if (about) {
+        window = openAndSettle();
+        QVERIFY(window);
+    }
+    const X11Probe::Window id = idOf(window);
+    const QStringList actions = m_x.atomNames(id, "_NET_WM_ALLOWED_ACTIONS");
+    for (const char *action :
+         {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+        QVERIFY2(!actions.contains(QLatin1String(action)), action);
+
+    const XdoTool::Result asked = XdoTool::run({QStringLiteral("windowsize"), QString::number(id),
+                                                QStringLiteral("600"), QStringLiteral("500")},
+                                               kWaitMs);
+    QVERIFY2(asked.worked, qPrintable(asked.error));
+    // Nothing to wait for where it is held: a bounded look that ends early on a change.
+    (void)QTest::qWaitFor([&] { return m_x.clientGeometry(id).size() != client; }, 500);
+    QCOMPARE(m_x.clientGeometry(id).size(), client);
+    QCOMPARE(window->size(), client);
+}
+
 void TestDesktop::choosingTheItemBringsTheDialogBack_data()
 {
     QTest::addColumn<QString>("leftAs");
@@ -244,6 +281,10 @@ void TestDesktop::choosingTheItemBringsTheDialogBack()
 
     X11Probe::Window other = 0;
     if (leftAs == QLatin1String("minimised")) {
+        // mutter gives a dialog with an owner no minimise: it goes with its owner.
+        if (!m_x.atomNames(id, "_NET_WM_ALLOWED_ACTIONS")
+                 .contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")))
+            QSKIP("the window manager lets no one minimise the dialog");
         m_x.iconify(id);
         QVERIFY(QTest::qWaitFor([&] { return dialog->isMinimized() && m_x.wmState(id) == 3; },
                                 kWaitMs));
