@@ -9,6 +9,7 @@
 #include "WaylandStart.h"
 #include "WindowWatch.h"
 #include "Workarounds.h"
+#include "X11Start.h"
 #include "frmMain.h"
 
 #include <QDir>
@@ -84,6 +85,13 @@ QString failedPlugin()
     return QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"));
 }
 
+// The X display as the user named it: Qt's -display option, else DISPLAY.
+QString xDisplay()
+{
+    const QString option = optionValue(QStringLiteral("-display"));
+    return option.isEmpty() ? QString::fromLocal8Bit(qgetenv("DISPLAY")) : option;
+}
+
 bool displayRefused()
 {
     for (const HeldMessage &held : g_held) {
@@ -101,9 +109,7 @@ QString failureText()
                                           "(available: %1)")
                                .arg(availablePlatforms().join(QLatin1String(", ")));
     if (displayRefused()) {
-        QString display = optionValue(QStringLiteral("-display"));
-        if (display.isEmpty())
-            display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
+        const QString display = xDisplay();
         const QString what = display.isEmpty()
                                  ? QStringLiteral("no X display to open: DISPLAY is not set")
                                  : QStringLiteral("cannot open the X display \"%1\"").arg(display);
@@ -165,6 +171,7 @@ std::unique_ptr<QApplication> createApplication(int &argc, char **argv,
         = make ? make(argc, argv) : std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(g_previousHandler);
     Workarounds::qtStarted(preferred);
+    X11Start::started(xDisplay());
     // The platform started, so what it said on the way is worth seeing after all, but for what
     // a platform tried before it said.
     for (const HeldMessage &held : g_held) {
