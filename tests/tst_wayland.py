@@ -24,6 +24,8 @@ ABOUT_CLIENT = (426, 467)
 BANNER = (112, 185)      # the banner's middle, in the main window's client area
 FRAME = (112, 80)        # the picture's
 LINKS = {"lblWWW": (60, 74), "lblEMail": (60, 89)}  # inside each link's text
+# The compositors that draw the windows' frames.
+FRAMES = {"sway", "kwin"}
 # The tooltip comes after Qt's wake-up delay of 700 ms.
 TOOLTIP_WAIT = 3.0
 
@@ -83,7 +85,8 @@ class WaylandClient(unittest.TestCase):
             time.sleep(0.02)
         self.assertEqual(shown(), expected, where)
 
-    def openAbout(self):
+    def openAbout(self, again=False):
+        """The dialog opened from the menu: a new window, unless it is `again` the one open."""
         since = self.program.mark()
         self.move(self.origin, self.main, CLIENT, FRAME)
         xdotool("click", 3)
@@ -91,6 +94,10 @@ class WaylandClient(unittest.TestCase):
                                                          since=since))
         # From the keyboard: weston still gives the pointer to a minimised window under it.
         xdotool("key", "Down", "Return")
+        if again:
+            wait_until("the menu to go", lambda: self.program.find(
+                "xdg_popup", "destroy", True, since=since))
+            return None
         return self.program.toplevel(ABOUT_TITLE, since)
 
     def test_hand_over_the_banner_and_after_its_tooltip(self):
@@ -157,6 +164,12 @@ class WaylandClient(unittest.TestCase):
             # sway's minimised windows are in its scratchpad.
             subprocess.run(["swaymsg", f"[title=\"^{ABOUT_TITLE[:8]}\"] move scratchpad"],
                            check=True, timeout=10, capture_output=True)
+        elif self.compositor == "kwin":
+            # Breeze's title bar, which KWin draws above the window: minimise is left of close.
+            output = self.program.output_scale()
+            xdotool("mousemove", round(origin[0] + (width - 38) * output),
+                    round(origin[1] - 14 * output))
+            xdotool("click", 1)
         else:
             # Qt's own title bar: minimise is the third button from the right.
             output = self.program.output_scale()
@@ -167,13 +180,15 @@ class WaylandClient(unittest.TestCase):
             "wl_pointer", "leave", False, since=since))
         time.sleep(0.5)
         since = self.program.mark()
-        about = self.openAbout()
-        if self.compositor == "sway":
-            activations = wait_until("an activation", lambda: [
-                m for m in self.program.find("xdg_activation_v1", "activate", True, since=since)
-                if m.object_arg(1) == about["surface"]])
-            self.assertTrue(activations)
-        self.program.locate(about)
+        self.openAbout(again=True)
+        # Given the keyboard, and under the pointer: restored, raised and active. The dialog that
+        # comes back is the last one titled so, where Qt maps it anew.
+        def focused():
+            surface = self.program.toplevel(ABOUT_TITLE)["surface"]
+            return [m for m in self.program.find("wl_keyboard", "enter", False, since=since)
+                    if m.object_arg(1) == surface]
+        wait_until("the dialog's focus", focused)
+        self.program.locate(self.program.toplevel(ABOUT_TITLE))
 
     def test_the_sizes_offered_are_the_windows(self):
         about = self.openAbout()
@@ -186,8 +201,8 @@ class WaylandClient(unittest.TestCase):
                                      request)
 
     def test_the_compositor_frames_the_windows_where_it_can(self):
-        if self.compositor != "sway":
-            self.skipTest("weston draws no frames: Qt draws its own")
+        if self.compositor not in FRAMES:
+            self.skipTest(f"{self.compositor} draws no frames: Qt draws its own")
         about = self.openAbout()
         for name, window, client in (("main", self.main, CLIENT),
                                      ("About", about, ABOUT_CLIENT)):

@@ -55,6 +55,12 @@ def wait_until(what, predicate, timeout=10.0, step=0.02):
 
 def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=True, timeout=10)
+    # Nested mutter tells its clients of a warped pointer's entry but not of its moves: the
+    # pointer then takes one step through XTest there and back.
+    if args[0] == "mousemove" and os.environ.get("KAVARDASHKA_COMPOSITOR") == "mutter":
+        for step in ("1", "-1"):
+            subprocess.run(["xdotool", "mousemove_relative", "--", step, "0"], check=True,
+                           timeout=10)
 
 
 class Program:
