@@ -28,6 +28,9 @@ WindowWatch::WindowWatch(QWidget &window)
     });
     if (!m_shown)
         m_firstShow.start(kFirstShowTimeout);
+    m_destroyed.setSingleShot(true);
+    connect(&m_destroyed, &QTimer::timeout, this,
+            [this] { end("the main window was destroyed by another program"); });
 }
 
 WindowWatch::~WindowWatch()
@@ -53,9 +56,12 @@ bool WindowWatch::eventFilter(QObject *watched, QEvent *event)
 
 bool WindowWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
+    // An X server that is ending (mutter's XWayland, as mutter goes) destroys the windows of
+    // the clients it still holds, a few milliseconds before it closes their connections: the
+    // end waits that long, and the lost connection is told of instead, as such.
     const QWindow *handle = m_window ? m_window->windowHandle() : nullptr;
-    if (handle && ForeignDestroy::destroys(eventType, message, *handle))
-        end("the main window was destroyed by another program");
+    if (handle && ForeignDestroy::destroys(eventType, message, *handle) && !m_destroyed.isActive())
+        m_destroyed.start(kDestroyedGrace);
     return false;
 }
 

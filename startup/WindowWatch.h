@@ -26,6 +26,9 @@ public:
 
     // How long a window may take from show() to its first exposure on screen.
     static constexpr std::chrono::seconds kFirstShowTimeout{10};
+    // How long a main window destroyed under the program waits to be told of as such: an X
+    // server that is ending closes the connection well within it, and that is what was lost.
+    static constexpr std::chrono::seconds kDestroyedGrace{1};
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -36,6 +39,7 @@ private:
 
     QPointer<QWidget> m_window;
     QTimer m_firstShow;
+    QTimer m_destroyed;
     bool m_shown = false;
     bool m_ended = false;
 };

@@ -231,7 +231,8 @@ class PlatformChoice(unittest.TestCase):
             if program.find("xdg_toplevel", "set_title", True):
                 return "wayland"
             found = subprocess.run(["xdotool", "search", "--pid", str(program.process.pid)],
-                                   capture_output=True, timeout=10)
+                                   capture_output=True, timeout=10,
+                                   env=dict(os.environ, DISPLAY=env["DISPLAY"]))
             return "xcb" if found.returncode == 0 and found.stdout.strip() else None
         platform = wait_until("the window", shown)
         # Whatever Qt tried first, the start that worked says nothing.
@@ -241,10 +242,12 @@ class PlatformChoice(unittest.TestCase):
         return platform
 
     def test_by_environment(self):
-        display = os.environ["DISPLAY"]
+        # The compositor's own XWayland where it has one, as its session hands it on.
+        display = os.environ.get("KAVARDASHKA_XWAYLAND_DISPLAY", os.environ["DISPLAY"])
         here = os.environ["WAYLAND_DISPLAY"]
-        # weston draws no frames, so X11 gets the desktop's own; sway draws them on Wayland.
-        unframed = os.environ["KAVARDASHKA_COMPOSITOR"] == "weston"
+        # weston and mutter draw no frames, so X11 gets the desktop's own; sway and KWin draw
+        # them on Wayland.
+        unframed = os.environ["KAVARDASHKA_COMPOSITOR"] not in FRAMES
         preferred = "xcb" if unframed else "wayland"
         # The session type, the compositor named, the desktop, the user's own QT_QPA_PLATFORM,
         # the X display, and where the program starts. A compositor named is enough: a session
@@ -321,6 +324,23 @@ class LostCompositor(unittest.TestCase):
         program.messages()
         self.assertEqual(program.other_lines, [
             'kavardashka: lost the Wayland compositor "kavardashka-test" (it went away); ending'])
+
+
+class LostXWayland(unittest.TestCase):
+    """GNOME's own path: the program on mutter's XWayland, and mutter gone with it."""
+
+    def test_one_line_when_the_x_server_goes(self):
+        display = os.environ["KAVARDASHKA_XWAYLAND_DISPLAY"]
+        program = Program(PROGRAM, {"QT_QPA_PLATFORM": None, "DISPLAY": display})
+        self.addCleanup(program.close)
+        wait_until("the X window", lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid)],
+            capture_output=True, timeout=10, env=dict(os.environ, DISPLAY=display)).stdout.strip())
+        os.kill(int(os.environ["KAVARDASHKA_COMPOSITOR_PID"]), signal.SIGTERM)
+        self.assertEqual(program.process.wait(timeout=10), 1)
+        program.messages()
+        self.assertEqual(program.other_lines, [
+            f'kavardashka: lost the X display "{display}" (it went away); ending'])
 
 
 class NoCompositor(unittest.TestCase):

@@ -13,6 +13,8 @@ import time
 # "[1234.567]  -> wl_surface@16.attach(wl_buffer@24, 0, 0)" (a request) or without the arrow (an
 # event).
 MESSAGE = re.compile(r"^\[\s*[\d.]+\]\s+(->\s+)?(\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
+# An event for an object the program had let go of as it came: "[1234.567] discarded ...".
+DISCARDED = re.compile(r"^\[\s*[\d.]+\]\s+discarded ")
 
 
 class Message:
@@ -96,7 +98,7 @@ class Program:
             if match:
                 self._messages.append(Message(len(self._messages), bool(match.group(1)),
                                               *match.groups()[1:]))
-            elif line.strip():
+            elif line.strip() and not DISCARDED.match(line):
                 self.other_lines.append(line)
         return self._messages
 
