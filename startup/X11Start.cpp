@@ -4,6 +4,7 @@
 #include "X11Start.h"
 
 #include "Startup.h"
+#include "X11Connection.h"
 
 #include <QGuiApplication>
 
@@ -17,14 +18,14 @@ namespace {
 QtMessageHandler g_next = nullptr;
 QString g_display;
 
-// Qt's xcb plugin says this as it finds the connection gone: in its Xlib I/O error handler
-// ("The X11 connection broke: I/O error (code 1)"), before Xlib prints its own lines and calls
-// exit(), or while it reads events ("The X11 connection broke (error 1). Did the X11 server
-// die?"), before exit(). Either way nothing can be shown any more.
+// Once the connection is broken, whatever Qt says next comes of it: "The X11 connection broke"
+// as its xcb plugin finds it (before Xlib's "XIO: fatal IO error" lines and exit()), or a
+// warning from a call that was under way ("Ignoring window icon ... exceeds maximum xcb request
+// length 0"). Nothing can be shown any more.
 void watchConnection(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    static const QLatin1String broke("The X11 connection broke");
-    if (type != QtWarningMsg || !text.startsWith(broke)) {
+    const int error = X11Connection::error();
+    if (error == 0) {
         g_next(type, context, text);
         return;
     }
@@ -32,14 +33,9 @@ void watchConnection(QtMsgType type, const QMessageLogContext &context, const QS
     static std::atomic_flag said;
     if (said.test_and_set())
         return;
-    // xcb's error 1 is the socket's: the server went away. Any other is Qt's own words for it.
-    const bool gone
-        = text.contains(QLatin1String("code 1)")) || text.contains(QLatin1String("(error 1)"));
-    QString why = QStringLiteral("it went away");
-    if (!gone) {
-        const qsizetype colon = text.indexOf(QLatin1String(": "));
-        why = colon >= 0 ? text.mid(colon + 2) : text;
-    }
+    // xcb's error 1 is the socket's: the server went away.
+    const QString why
+        = error == 1 ? QStringLiteral("it went away") : QStringLiteral("xcb error %1").arg(error);
     Startup::reportError(QStringLiteral("lost the X display \"%1\" (%2); ending")
                              .arg(g_display.isEmpty() ? QStringLiteral(":0") : g_display, why));
     // Now, before Xlib's lines, and without exit()'s destructors of a desktop that is gone.
@@ -53,6 +49,8 @@ void started(const QString &display)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     g_display = display;
+    // Asked here first, on the main thread, as it must be.
+    static_cast<void>(X11Connection::error());
     g_next = qInstallMessageHandler(watchConnection);
 }
 
