@@ -18,8 +18,11 @@
 #include <QPluginLoader>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace Startup {
@@ -241,6 +244,24 @@ void reportError(const QString &what)
         = QStringLiteral("%1: %2").arg(QLatin1String(Identity::kProgramName), what).toLocal8Bit();
     std::fprintf(stderr, "%s\n", line.constData());
     std::fflush(stderr);
+}
+
+void reportLostOnce(const QString &what)
+{
+    // Far longer than writing one line takes, however busy the machine.
+    constexpr int kLineWaitMs = 2000;
+    // Each thread ends the process as soon as this returns: the one that did not write the line
+    // waits until the other has, or the line could be cut off by the other's ending.
+    enum Line { Unsaid, Writing, Said };
+    static std::atomic<int> line{Unsaid};
+    int unsaid = Unsaid;
+    if (!line.compare_exchange_strong(unsaid, Writing)) {
+        for (int waited = 0; waited < kLineWaitMs && line.load() != Said; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return;
+    }
+    reportError(what);
+    line.store(Said);
 }
 
 } // namespace Startup

@@ -47,4 +47,8 @@ void identifyApplication();
 // Safe from any thread: it touches nothing but stderr.
 void reportError(const QString &what);
 
+// The line for the desktop's connection lost, which Qt's threads may find at once and end the
+// process right after: printed by the first to come, and every other waits until it is out.
+void reportLostOnce(const QString &what);
+
 } // namespace Startup

@@ -8,18 +8,11 @@
 
 #include <QGuiApplication>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
 namespace WaylandStart {
 
 namespace {
 
 QtMessageHandler g_next = nullptr;
-
-// Far longer than writing one line takes, however busy the machine.
-constexpr int kLineWaitMs = 2000;
 
 // The compositor draws the frames of the windows that ask it to (KWin, sway).
 constexpr const char *kServerFrames = "zxdg_decoration_manager_v1";
@@ -31,25 +24,13 @@ void watchConnection(QtMsgType type, const QMessageLogContext &context, const QS
     static const QLatin1String broke("The Wayland connection broke");
     static const QLatin1String failed("The Wayland connection experienced a fatal error: ");
     if (type == QtWarningMsg && (text.startsWith(broke) || text.startsWith(failed))) {
-        // Qt's event thread and the main thread may both find the connection gone, and each
-        // ends the process as soon as this returns: the one that did not write the line waits
-        // until the other has, or the line could be cut off by the other's ending.
-        enum Line { Unsaid, Writing, Said };
-        static std::atomic<int> line{Unsaid};
-        int unsaid = Unsaid;
-        if (!line.compare_exchange_strong(unsaid, Writing)) {
-            for (int waited = 0; waited < kLineWaitMs && line.load() != Said; ++waited)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return;
-        }
         const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
         const QString why
             = text.startsWith(failed) ? text.mid(failed.size()) : QStringLiteral("it went away");
-        // This may be Qt's event thread: reportError touches nothing but stderr.
-        Startup::reportError(
+        // Qt's event thread and the main thread may both find the connection gone.
+        Startup::reportLostOnce(
             QStringLiteral("lost the Wayland compositor \"%1\" (%2); ending")
                 .arg(display.isEmpty() ? QStringLiteral("wayland-0") : display, why));
-        line.store(Said);
         return;
     }
     g_next(type, context, text);

@@ -8,7 +8,6 @@
 
 #include <QGuiApplication>
 
-#include <atomic>
 #include <cstdlib>
 
 namespace X11Start {
@@ -29,15 +28,12 @@ void watchConnection(QtMsgType type, const QMessageLogContext &context, const QS
         g_next(type, context, text);
         return;
     }
-    // Qt's event reader and the main thread may both find the connection gone.
-    static std::atomic_flag said;
-    if (said.test_and_set())
-        return;
     // xcb's error 1 is the socket's: the server went away.
     const QString why
         = error == 1 ? QStringLiteral("it went away") : QStringLiteral("xcb error %1").arg(error);
-    Startup::reportError(QStringLiteral("lost the X display \"%1\" (%2); ending")
-                             .arg(g_display.isEmpty() ? QStringLiteral(":0") : g_display, why));
+    // Qt's event reader and the main thread may both find the connection gone.
+    Startup::reportLostOnce(QStringLiteral("lost the X display \"%1\" (%2); ending")
+                                .arg(g_display.isEmpty() ? QStringLiteral(":0") : g_display, why));
     // Now, before Xlib's lines, and without exit()'s destructors of a desktop that is gone.
     std::_Exit(EXIT_FAILURE);
 }
