@@ -196,9 +196,18 @@ class WaylandClient(unittest.TestCase):
             with self.subTest(window=name):
                 _, _, width, height = self.program.geometry(window)
                 for request in ("set_min_size", "set_max_size"):
-                    sent = self.program.find("xdg_toplevel", request, True, window["toplevel"])
-                    self.assertEqual(tuple(int(a) for a in sent[-1].args), (width, height),
-                                     request)
+                    def last():
+                        sent = self.program.find("xdg_toplevel", request, True,
+                                                 window["toplevel"])
+                        return tuple(int(a) for a in sent[-1].args)
+                    # The sizes with Qt's title bar go out with the frame after the geometry's:
+                    # on a busy machine, a moment later.
+                    try:
+                        wait_until(f"{request} {width} x {height}",
+                                   lambda: last() == (width, height), timeout=3)
+                    except AssertionError:
+                        pass
+                    self.assertEqual(last(), (width, height), request)
 
     def test_the_compositor_frames_the_windows_where_it_can(self):
         if self.compositor not in FRAMES:

@@ -13,6 +13,8 @@ import time
 # "[1234.567]  -> wl_surface@16.attach(wl_buffer@24, 0, 0)" (a request) or without the arrow (an
 # event).
 MESSAGE = re.compile(r"^\[\s*[\d.]+\]\s+(->\s+)?(\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
+# A line of the program's own, as every error line of it begins.
+OWN_LINE = re.compile(rb"kavardashka: [^\n]*\n")
 # An event for an object the program had let go of as it came: "[1234.567] discarded ...".
 DISCARDED = re.compile(r"^\[\s*[\d.]+\]\s+discarded ")
 
@@ -77,6 +79,7 @@ class Program:
         self.process = subprocess.Popen([path], stdout=subprocess.DEVNULL, stderr=self.log,
                                         env=environment)
         self._parsed = 0
+        self._unread = b""
         self._messages = []
         self.other_lines = []
 
@@ -87,13 +90,22 @@ class Program:
         self.log.close()
 
     def messages(self):
-        with open(self.log.name, encoding="utf-8", errors="replace") as log:
+        with open(self.log.name, "rb") as log:
             log.seek(self._parsed)
-            text = log.read()
-        # Only whole lines; the rest comes with the next read.
-        cut = text.rfind("\n") + 1
-        self._parsed += len(text[:cut].encode("utf-8", errors="replace"))
-        for line in text[:cut].splitlines():
+            data = log.read()
+        self._parsed += len(data)
+        data = self._unread + data
+        # The program writes each line of its own whole, from any thread, while libwayland writes
+        # a protocol line piece by piece: one may land inside the other. Taken out, the protocol
+        # line is whole again.
+        self.other_lines.extend(line.decode("utf-8", errors="replace").rstrip("\n")
+                                for line in OWN_LINE.findall(data))
+        data = OWN_LINE.sub(b"", data)
+        # Only whole lines, so that no character is cut either; the rest comes with the next read.
+        cut = data.rfind(b"\n") + 1
+        self._unread = data[cut:]
+        text = data[:cut].decode("utf-8", errors="replace")
+        for line in text.splitlines():
             match = MESSAGE.match(line)
             if match:
                 self._messages.append(Message(len(self._messages), bool(match.group(1)),
