@@ -1,6 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Kavardashka developers
 // SPDX-License-Identifier: MIT
 
+// Workaround: one line of the program's own for a lost X server, and nothing else that Qt says
+// once the connection is broken. Behaviour: below. Seen on: Qt 6.4 on Xvfb and under mutter 43's
+// XWayland. Shown by: tst_wayland_start_mutter (LostXWayland). Upstream: none found.
+
 #pragma once
 
 #include <QString>
