@@ -26,6 +26,8 @@ namespace {
 // and a check that waits for what never comes fails after the shorter bound.
 constexpr int kStartMs = 20000;
 constexpr int kWaitMs = 5000;
+// How often the program's own dialog is opened afresh to be looked at.
+constexpr int kOpenings = 3;
 
 } // namespace
 
@@ -191,42 +193,53 @@ void TestDesktop::programsDialogOpensCentred()
         }
         return found;
     };
-    X11Probe::Window player = 0;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            player = clients().value(0);
-            return player && m_x.values(m_x.root(), "_NET_ACTIVE_WINDOW").value(0) == player;
-        },
-        kStartMs));
-
     const auto key = [](const QStringList &keys) {
         const XdoTool::Result typed
             = XdoTool::run(QStringList{QStringLiteral("key")} + keys, kWaitMs);
         return typed.worked;
     };
-    // The menu, mapped beside the player, takes the keyboard once it is up.
-    QVERIFY(key({QStringLiteral("Menu")}));
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            const XdoTool::Result shown
-                = XdoTool::run({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                QStringLiteral("--pid"), QString::number(m_other->processId())},
-                               kWaitMs);
-            return shown.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() == 2;
-        },
-        kWaitMs));
-    QVERIFY(key({QStringLiteral("Down"), QStringLiteral("Return")}));
-    X11Probe::Window dialog = 0;
-    QVERIFY(QTest::qWaitFor([&] { return clients().size() == 2; }, kWaitMs));
-    dialog = clients().value(1);
-    QString fault;
-    const bool centred = QTest::qWaitFor(
-        [&] {
-            fault = offCentre(dialog);
-            return m_x.wmState(dialog) == 1 && fault.isEmpty();
-        },
-        kWaitMs);
-    QVERIFY2(centred, qPrintable(fault));
+    const auto menuShown = [this] {
+        const XdoTool::Result shown
+            = XdoTool::run({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                            QStringLiteral("--pid"), QString::number(m_other->processId())},
+                           kWaitMs);
+        return shown.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() == 2;
+    };
+    // Whether KWin has set the extents by the dialog's first expose is a matter of timing: each
+    // opening, a dialog built afresh, is another chance for it to come late.
+    for (int opening = 1; opening <= kOpenings; ++opening) {
+        X11Probe::Window player = 0;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                player = clients().value(0);
+                return clients().size() == 1
+                       && m_x.values(m_x.root(), "_NET_ACTIVE_WINDOW").value(0) == player;
+            },
+            kStartMs));
+        // The menu, mapped beside the player, takes the keyboard once it is up.
+        QVERIFY(key({QStringLiteral("Menu")}));
+        QVERIFY(QTest::qWaitFor(menuShown, kWaitMs));
+        QVERIFY(key({QStringLiteral("Down"), QStringLiteral("Return")}));
+        QVERIFY(QTest::qWaitFor([&] { return clients().size() == 2; }, kWaitMs));
+        const X11Probe::Window dialog = clients().value(1);
+        QString fault;
+        const bool centred = QTest::qWaitFor(
+            [&] {
+                fault = offCentre(dialog);
+                return m_x.wmState(dialog) == 1 && fault.isEmpty();
+            },
+            kWaitMs);
+        QVERIFY2(centred, qPrintable(QStringLiteral("opening %1: %2").arg(opening).arg(fault)));
+        // Enter is OK, which closes it, once the dialog has the keyboard; the player is asked for
+        // again as a task bar asks, since mutter need not hand it the focus back.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return m_x.values(m_x.root(), "_NET_ACTIVE_WINDOW").value(0) == dialog; },
+            kWaitMs));
+        QVERIFY(key({QStringLiteral("Return")}));
+        QVERIFY(QTest::qWaitFor([&] { return clients().size() == 1; }, kWaitMs));
+        QVERIFY(XdoTool::run({QStringLiteral("windowactivate"), QString::number(player)}, kWaitMs)
+                    .worked);
+    }
 }
 
 void TestDesktop::windowsKeepTheirSize_data()
