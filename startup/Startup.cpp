@@ -9,7 +9,6 @@
 #include "WaylandStart.h"
 #include "WindowWatch.h"
 #include "Workarounds.h"
-#include "X11Start.h"
 #include "frmMain.h"
 
 #include <QDir>
@@ -173,8 +172,7 @@ std::unique_ptr<QApplication> createApplication(int &argc, char **argv,
     std::unique_ptr<QApplication> app
         = make ? make(argc, argv) : std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(g_previousHandler);
-    Workarounds::qtStarted(preferred);
-    X11Start::started(xDisplay());
+    Workarounds::qtStarted(preferred, xDisplay());
     // The platform started, so what it said on the way is worth seeing after all, but for what
     // a platform tried before it said.
     for (const HeldMessage &held : g_held) {

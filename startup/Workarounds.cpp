@@ -7,6 +7,7 @@
 #include "ToolTipCursor.h"
 #include "WaylandFrameSize.h"
 #include "WaylandStart.h"
+#include "X11Start.h"
 
 namespace Workarounds {
 
@@ -15,9 +16,10 @@ QByteArray beforeApplication()
     return WaylandStart::preferPlatform();
 }
 
-void qtStarted(const QByteArray &preferred)
+void qtStarted(const QByteArray &preferred, const QString &xDisplay)
 {
     WaylandStart::started(preferred);
+    X11Start::started(xDisplay);
 }
 
 void onceApplicationBuilt()

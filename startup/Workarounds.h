@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // Every workaround of a Qt, compositor or Wine behaviour in the program, called from here in
 // the order the start reaches them. Each heads its own file with the behaviour, the Qt versions
@@ -28,8 +29,8 @@ namespace Workarounds {
 QByteArray beforeApplication();
 
 // As soon as the platform has started: the preference taken back, and the program's one line
-// for a Wayland compositor that goes away.
-void qtStarted(const QByteArray &preferred);
+// for a Wayland compositor or an X server (`xDisplay`, as the user named it) that goes away.
+void qtStarted(const QByteArray &preferred, const QString &xDisplay);
 
 // Once the application object is built, before the first window.
 void onceApplicationBuilt();
