@@ -11,12 +11,14 @@ import tempfile
 import time
 
 # "[1234.567]  -> wl_surface@16.attach(wl_buffer@24, 0, 0)" (a request) or without the arrow (an
-# event).
-MESSAGE = re.compile(r"^\[\s*[\d.]+\]\s+(->\s+)?(\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
+# event); libwayland 1.23 writes "#" for "@" and puts the queue's name first:
+# "[1234.567] {Default Queue}  -> wl_surface#16.attach(wl_buffer#24, 0, 0)".
+MESSAGE = re.compile(
+    r"^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?(->\s+)?(\w+)[@#](\d+)\.(\w+)\((.*)\)\s*$")
 # A line of the program's own, as every error line of it begins.
 OWN_LINE = re.compile(rb"kavardashka: [^\n]*\n")
 # An event for an object the program had let go of as it came: "[1234.567] discarded ...".
-DISCARDED = re.compile(r"^\[\s*[\d.]+\]\s+discarded ")
+DISCARDED = re.compile(r"^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?discarded ")
 
 
 class Message:
@@ -31,13 +33,13 @@ class Message:
 
     def new_id(self):
         for arg in self.args:
-            match = re.match(r"new id (\w+)@(\d+)", arg)
+            match = re.match(r"new id (\w+)[@#](\d+)", arg)
             if match:
                 return int(match.group(2))
         return None
 
     def object_arg(self, n):
-        match = re.match(r"\w+@(\d+)", self.args[n])
+        match = re.match(r"\w+[@#](\d+)", self.args[n])
         return int(match.group(1)) if match else None
 
     def __repr__(self):
@@ -207,11 +209,17 @@ class Program:
         return None
 
     def cursor(self):
-        """The pointer's cursor as last set: hot spot, buffer size and buffer scale."""
-        cursors = self.find("wl_pointer", "set_cursor", True)
+        """The pointer's cursor as last set: hot spot, buffer size and buffer scale of a cursor
+        surface, or the shape named through wp_cursor_shape_v1 (Qt 6.8's way where the
+        compositor has it), whichever came last."""
+        cursors = self.find("wl_pointer", "set_cursor", True) + self.find(
+            "wp_cursor_shape_device_v1", "set_shape", True)
         if not cursors:
             return None
-        last = cursors[-1]
+        last = max(cursors, key=lambda m: m.index)
+        if last.interface == "wp_cursor_shape_device_v1":
+            return {"shape": int(last.args[1]), "hot": None, "size": None, "scale": None,
+                    "index": last.index}
         surface = last.object_arg(1)
         hot = (int(last.args[2]), int(last.args[3]))
         scale = 1
@@ -224,4 +232,4 @@ class Program:
                 scale = int(m.args[0])
             elif m.id == surface and m.interface == "wl_surface" and m.name == "attach":
                 size = buffers.get(m.object_arg(0))
-        return {"hot": hot, "size": size, "scale": scale, "index": last.index}
+        return {"shape": None, "hot": hot, "size": size, "scale": scale, "index": last.index}
