@@ -8,6 +8,8 @@
 
 #include <QGuiApplication>
 
+#include <cstdlib>
+
 namespace WaylandStart {
 
 namespace {
@@ -17,21 +19,28 @@ QtMessageHandler g_next = nullptr;
 // The compositor draws the frames of the windows that ask it to (KWin, sway).
 constexpr const char *kServerFrames = "zxdg_decoration_manager_v1";
 
-// Qt's Wayland plugin ends the process with _exit(1) right after this warning; the line is all
-// that is left to change.
+// Qt's Wayland plugin ends the process right after this warning: with _exit(1) in Qt 6.4, with
+// exit(-1), status 255, in Qt 6.8 (tst_wayland_start's LostCompositor; no upstream report found).
+// The program says its one line and ends with its own 1 on both, before Qt's exit runs the
+// process's destructors from whichever thread found the connection gone.
 void watchConnection(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     static const QLatin1String broke("The Wayland connection broke");
-    static const QLatin1String failed("The Wayland connection experienced a fatal error: ");
-    if (type == QtWarningMsg && (text.startsWith(broke) || text.startsWith(failed))) {
+    static const QLatin1String failed("The Wayland connection experienced a fatal error");
+    const bool isBroken = text.startsWith(broke);
+    // Qt 6.8 tries the compositor again when told to, after a broken connection only.
+    const bool reconnects = isBroken && qgetenv("QT_WAYLAND_RECONNECT") == "1";
+    if (type == QtWarningMsg && !reconnects && (isBroken || text.startsWith(failed))) {
         const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+        // "...fatal error: Protocol error", or "...fatal error during blocking read event: ..."
+        const qsizetype reason = text.indexOf(QLatin1String(": "), failed.size());
         const QString why
-            = text.startsWith(failed) ? text.mid(failed.size()) : QStringLiteral("it went away");
+            = isBroken || reason < 0 ? QStringLiteral("it went away") : text.mid(reason + 2);
         // Qt's event thread and the main thread may both find the connection gone.
         Startup::reportLostOnce(
             QStringLiteral("lost the Wayland compositor \"%1\" (%2); ending")
                 .arg(display.isEmpty() ? QStringLiteral("wayland-0") : display, why));
-        return;
+        std::_Exit(EXIT_FAILURE);
     }
     g_next(type, context, text);
 }
