@@ -42,7 +42,9 @@ def hand(ratio):
 
 class WaylandClient(unittest.TestCase):
     def setUp(self):
-        self.program = Program(PROGRAM)
+        # KAVARDASHKA_DESKTOP: the desktop the program is told it runs on, none by default.
+        self.program = Program(PROGRAM,
+                               {"XDG_CURRENT_DESKTOP": os.environ.get("KAVARDASHKA_DESKTOP")})
         self.addCleanup(self.program.close)
         self.compositor = os.environ["KAVARDASHKA_COMPOSITOR"]
         # The device pixel ratio: the output's scale times Qt's own factor.
@@ -189,6 +191,10 @@ class WaylandClient(unittest.TestCase):
                     if m.object_arg(1) == surface]
         wait_until("the dialog's focus", focused)
         self.program.locate(self.program.toplevel(ABOUT_TITLE))
+        # Once: a dialog mapped again on top of one that came back flashes and loses its place.
+        shown = [m for m in self.program.find("xdg_toplevel", "set_title", True, since=since)
+                 if m.raw == f'"{ABOUT_TITLE}"']
+        self.assertEqual(len(shown), 1, "times the About was mapped")
 
     def test_the_sizes_offered_are_the_windows(self):
         about = self.openAbout()
