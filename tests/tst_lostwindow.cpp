@@ -253,8 +253,17 @@ void TestLostWindow::windowNeverShown_data()
 void TestLostWindow::windowNeverShown()
 {
     QFETCH(bool, iconic);
-    SilentWindowManager manager(iconic);
-    QVERIFY2(manager.holding(), "another window manager holds the X server");
+    // The case before let its manager go, but the X server hands the redirection on only once
+    // it has read that connection's end, which can come after a new manager's request: a new
+    // connection asks again until it holds, within the bound.
+    auto manager = std::make_unique<SilentWindowManager>(iconic);
+    QElapsedTimer asking;
+    asking.start();
+    while (!manager->holding() && !asking.hasExpired(kBoundMs)) {
+        QTest::qWait(100);
+        manager = std::make_unique<SilentWindowManager>(iconic);
+    }
+    QVERIFY2(manager->holding(), "another window manager holds the X server");
     start();
 
     // The program gives its window 10 s; a few more, and then it has either ended or not.
@@ -262,7 +271,7 @@ void TestLostWindow::windowNeverShown()
     clock.start();
     const qint64 bound = iconic ? 13000 : kBoundMs;
     while (m_program->state() != QProcess::NotRunning && clock.elapsed() < bound) {
-        manager.serve();
+        manager->serve();
         m_program->waitForFinished(50);
     }
     if (iconic) {
