@@ -6,7 +6,8 @@
 #include <QAccessible>
 #include <QLabel>
 
-// A text label that reports a left click made and released on it.
+// A text label that reports a left click made and released on it, and, as a link does, Space,
+// Enter or Return while it has the keyboard focus (which only Tab gives it).
 class ClickLabel : public QLabel
 {
     Q_OBJECT
@@ -23,4 +24,6 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };

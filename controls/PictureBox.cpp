@@ -4,10 +4,13 @@
 #include "PictureBox.h"
 
 #include "DeviceGrid.h"
+#include "FocusRing.h"
 
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 PictureBox::PictureBox(QWidget *parent)
     : QFrame(parent)
@@ -102,6 +105,14 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (m_image.size() != inner.size() && !m_picture.isNull())
         m_image = m_picture.image(inner.size(), grid.ratio());
     painter.drawImage(inner.topLeft(), m_image);
+    // The style's ring, drawn on logical pixels, on the whole ones inside the border's.
+    if (m_focusOwner) {
+        const QRectF logical = painter.transform().mapRect(QRectF(inner));
+        painter.resetTransform();
+        FocusRing::paint(painter, *m_focusOwner, *this,
+                         QRect(QPoint(qCeil(logical.left()), qCeil(logical.top())),
+                               QPoint(qFloor(logical.right()) - 1, qFloor(logical.bottom()) - 1)));
+    }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
@@ -118,6 +129,18 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     event->accept();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!FocusRing::isPressKey(*event)) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A held key presses once.
+    if (!event->isAutoRepeat())
+        emit pressedByKey();
 }
 
 int PictureBox::borderWidth(const DeviceGrid &grid) const

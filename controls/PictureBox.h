@@ -45,6 +45,10 @@ public:
     void setAccessibleRole(QAccessible::Role role) { m_accessibleRole = role; }
     QAccessible::Role accessibleRole() const { return m_accessibleRole; }
 
+    // The control whose keyboard focus the box shows with a ring: itself unless told otherwise
+    // (a frame shows its picture area's).
+    void setFocusOwner(const QWidget *owner) { m_focusOwner = owner; }
+
     // The buttons pressed on the box and not yet released, as of its last mouse event.
     Qt::MouseButtons heldButtons() const { return m_hold.heldButtons(); }
 
@@ -54,6 +58,8 @@ signals:
     void mouseDown(Qt::MouseButton button, QPointF position);
     void mouseUp(Qt::MouseButton button, QPointF position);
     void clicked();
+    // Space, Enter or Return on the box while it has the focus: a button's or link's press.
+    void pressedByKey();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -61,6 +67,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int borderWidth(const DeviceGrid &grid) const;
@@ -71,6 +78,7 @@ private:
     QImage m_image;
     Border m_border = Border::None;
     QAccessible::Role m_accessibleRole = QAccessible::Graphic;
+    const QWidget *m_focusOwner = this;
     MouseHold m_hold{*this, [this](Qt::MouseButton button, QPointF position) {
                          emit mouseUp(button, position);
                      }};

@@ -33,9 +33,9 @@ void ProgressShape::setWidthTwips(float twips)
     while (std::lround(width * ratio) < filledAfter)
         ++width;
     // Resizing a widget, even to its own size, makes Qt work out what it covers again.
+    // Empty, it stays shown at no width: a screen reader keeps the bar showing at nought.
     if (width != this->width())
         resize(width, height());
-    setVisible(twips > 0.0F);
 
     // Growing repaints only the new columns; a fill that moves inside a pixel needs its strip.
     if (filledAfter != filledBefore) {
