@@ -6,7 +6,10 @@
 #include "AccessibleControl.h"
 #include "AccessibleLabel.h"
 #include "AccessibleProgress.h"
+#include "AtspiFrameRole.h"
 #include "ClickLabel.h"
+#include "FrameStack.h"
+#include "Notice.h"
 #include "PictureBox.h"
 #include "ProgressShape.h"
 
@@ -31,10 +34,13 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     if (className != QLatin1String(object->metaObject()->className()))
         return nullptr;
     if (className == QLatin1String("frmMain"))
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new QAccessibleWidget(widget, AtspiFrameRole::playerWindow());
     // Pictures and links made of a class of their own are what their classes say.
-    if (qobject_cast<PictureBox *>(object) || qobject_cast<ClickLabel *>(object))
+    if (qobject_cast<PictureBox *>(object) || qobject_cast<ClickLabel *>(object)
+        || qobject_cast<FrameStack *>(object))
         return new AccessibleControl(widget);
+    if (qobject_cast<Notice *>(object))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (qobject_cast<ProgressShape *>(object))
         return new AccessibleProgress(widget);
     if (className == QLatin1String("QLabel") && inPlayerWindows(*widget))

@@ -4,6 +4,7 @@
 #include "AccessibleControl.h"
 
 #include "ClickLabel.h"
+#include "FrameStack.h"
 #include "PictureBox.h"
 
 #include <QCoreApplication>
@@ -13,10 +14,13 @@
 
 namespace {
 
-// The press and release a person's click at the centre would bring, to the control's own
-// handlers, so a screen reader's action takes the mouse's path and no other.
+// The press and release a person's click at the centre would bring, to the handlers of the
+// widget there (the control, or the frame on show in the picture area), so a screen reader's
+// action takes the mouse's path and no other.
 void clickAtCentre(QWidget *control, Qt::MouseButton button)
 {
+    if (QWidget *inside = control->childAt(control->rect().center()))
+        control = inside;
     const QPointer<QWidget> target(control);
     const QPointF centre = control->rect().center();
     QMouseEvent press(QEvent::MouseButtonPress, centre, control->mapToGlobal(centre), button,
@@ -58,6 +62,9 @@ QAccessible::Role AccessibleControl::role() const
         return box->accessibleRole();
     if (const auto *label = qobject_cast<const ClickLabel *>(widget()))
         return label->accessibleRole();
+    // The picture area is one picture, whichever frame it shows.
+    if (qobject_cast<const FrameStack *>(widget()))
+        return QAccessible::Graphic;
     return QAccessibleWidget::role();
 }
 
@@ -84,6 +91,22 @@ QAccessible::State AccessibleControl::state() const
     if (role() == QAccessible::Link)
         state.linked = true;
     return state;
+}
+
+int AccessibleControl::childCount() const
+{
+    // A graphic is one picture to a screen reader, whatever widgets draw it.
+    return role() == QAccessible::Graphic ? 0 : QAccessibleWidget::childCount();
+}
+
+QAccessibleInterface *AccessibleControl::child(int index) const
+{
+    return role() == QAccessible::Graphic ? nullptr : QAccessibleWidget::child(index);
+}
+
+int AccessibleControl::indexOfChild(const QAccessibleInterface *child) const
+{
+    return role() == QAccessible::Graphic ? -1 : QAccessibleWidget::indexOfChild(child);
 }
 
 void *AccessibleControl::interface_cast(QAccessible::InterfaceType t)

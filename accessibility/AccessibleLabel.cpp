@@ -4,6 +4,10 @@
 #include "AccessibleLabel.h"
 
 #include <QLabel>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 AccessibleLabel::AccessibleLabel(QLabel *label)
     : QAccessibleWidget(label, QAccessible::StaticText)
@@ -80,13 +84,65 @@ int AccessibleLabel::characterCount() const
     return static_cast<int>(shown().size());
 }
 
-QRect AccessibleLabel::characterRect(int) const
+QPoint AccessibleLabel::layOut(QTextLayout &layout) const
 {
-    return {};
+    const auto *label = static_cast<const QLabel *>(widget());
+    const int margin = label->margin();
+    const QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    layout.setText(shown());
+    layout.setFont(label->font());
+    QTextOption option(label->alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    const int textHeight = static_cast<int>(std::ceil(height));
+    int top = area.top();
+    const Qt::Alignment vertical = label->alignment() & Qt::AlignVertical_Mask;
+    if (vertical & Qt::AlignBottom)
+        top = area.bottom() + 1 - textHeight;
+    else if (vertical & Qt::AlignVCenter)
+        top = area.top() + (area.height() - textHeight) / 2;
+    return label->mapToGlobal(QPoint(area.left(), top));
 }
 
-int AccessibleLabel::offsetAtPoint(const QPoint &) const
+QRect AccessibleLabel::characterRect(int offset) const
 {
+    if (offset < 0 || offset >= characterCount())
+        return {};
+    QTextLayout layout;
+    const QPoint origin = layOut(layout);
+    const QTextLine line = layout.lineForTextPosition(offset);
+    if (!line.isValid())
+        return {};
+    // The line's own positions, which take its alignment in.
+    const qreal left = line.cursorToX(offset);
+    const qreal right = line.cursorToX(offset + 1);
+    const QRectF place(QPointF(std::min(left, right), line.y()),
+                       QSizeF(std::abs(right - left), line.height()));
+    return place.toAlignedRect().translated(origin);
+}
+
+int AccessibleLabel::offsetAtPoint(const QPoint &point) const
+{
+    QTextLayout layout;
+    const QPoint local = point - layOut(layout);
+    for (int index = 0; index < layout.lineCount(); ++index) {
+        const QTextLine line = layout.lineAt(index);
+        if (local.y() < line.y() || local.y() >= line.y() + line.height())
+            continue;
+        const qreal start = line.cursorToX(line.textStart());
+        const qreal end = line.cursorToX(line.textStart() + line.textLength());
+        if (local.x() < std::min(start, end) || local.x() >= std::max(start, end))
+            return -1;
+        return line.xToCursor(local.x(), QTextLine::CursorOnCharacter);
+    }
     return -1;
 }
 

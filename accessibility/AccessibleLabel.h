@@ -6,8 +6,10 @@
 #include <QAccessibleWidget>
 
 class QLabel;
+class QTextLayout;
 
-// A text label as static text whose value and text are what it shows, read on demand. Its
+// A text label as static text whose value and text are what it shows, read on demand, each
+// character where it is drawn (a screen reader's review reads only text it can place). Its
 // accessible name, when set, stays put while the text changes: nothing is announced then.
 class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface
 {
@@ -34,4 +36,6 @@ public:
 
 private:
     QString shown() const;
+    // Lays the text out as the label draws it; returns where the layout's origin is on screen.
+    QPoint layOut(QTextLayout &layout) const;
 };

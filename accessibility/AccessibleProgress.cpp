@@ -41,9 +41,6 @@ QString AccessibleProgress::text(QAccessible::Text t) const
 QAccessible::State AccessibleProgress::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    // The shape hides when it is empty; the bar is still there, at nought.
-    const QWidget *parent = widget()->parentWidget();
-    state.invisible = parent && !parent->isVisible();
     state.readOnly = true;
     return state;
 }
