@@ -28,6 +28,13 @@ inline const QString kPauseKeys
     = QStringLiteral("Клавиши: пробел, «Пауза», «Воспроизведение/пауза»");
 inline const QString kStopKeys = QStringLiteral("Клавиша «Стоп»");
 inline const QString kMenuKeys = QStringLiteral("Меню: клавиша контекстного меню или Shift+F10");
+inline const QString kWindowKeys
+    = QStringLiteral("Пробел: играть или пауза. Tab: кнопки. ") + kMenuKeys;
+// What the cartoon is doing, told as it changes.
+inline const QString kStatePlaying = QStringLiteral("Играет");
+inline const QString kStatePaused = QStringLiteral("Пауза");
+inline const QString kStateStopped = QStringLiteral("Остановлен");
+inline const QString kStateEnded = QStringLiteral("Мульт окончен");
 // What a screen reader says of the player's controls beyond their captions and tips.
 inline const QString kPictureName = kTitle;
 inline QString pictureDescription(int number, int count)

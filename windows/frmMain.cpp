@@ -7,6 +7,8 @@
 #include "Artwork.h"
 #include "AuthorLinks.h"
 #include "ControlFace.h"
+#include "FrameStack.h"
+#include "Notice.h"
 #include "OpenLink.h"
 #include "PictureBox.h"
 #include "Placement.h"
@@ -70,19 +72,35 @@ frmMain::frmMain(QWidget *parent)
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Placement::Main::kClient.pixels().size());
     setWindowTitle(Texts::kMainCaption);
-    setAccessibleDescription(Texts::kMenuKeys);
+    setAccessibleDescription(Texts::kWindowKeys);
 
     createControls();
+    // The window itself holds the focus until Tab moves it to a control, so the keys act on the
+    // cartoon and no control is pressed by Space unless the keyboard chose it.
+    setFocus();
 }
 
 void frmMain::createControls()
 {
     using namespace Placement::Main;
 
+    // The controls in the layout's order, which is the Tab order: the picture, the banner, the
+    // buttons.
+    m_picture = new FrameStack(this);
+    m_picture->setObjectName(QStringLiteral("imgMult"));
+    m_picture->setGeometry(kFrame.pixels());
+    ControlFace::describe(*m_picture, [this] {
+        return ControlFace::Face{
+            Texts::kPictureName,
+            Texts::pictureDescription(m_engine.frame() + 1, FrameSchedule::kFrameCount),
+            {},
+            {SpokenActions::menuAction()}};
+    });
     for (int frame = 0; frame < FrameSchedule::kFrameCount; ++frame) {
-        auto *picture = new PictureBox(this);
+        auto *picture = new PictureBox(m_picture);
         picture->setObjectName(QStringLiteral("imgMult(%1)").arg(frame));
-        picture->setGeometry(kFrame.pixels());
+        picture->setGeometry(QRect(QPoint(0, 0), kFrame.pixels().size()));
+        picture->setFocusOwner(m_picture);
         picture->setPicture(Artwork::frame(frame));
         picture->setVisible(frame == 0);
         ControlFace::describe(*picture, [picture, frame] {
@@ -106,6 +124,7 @@ void frmMain::createControls()
     imgTralvik->setGeometry(kBanner.pixels());
     imgTralvik->setPicture(Artwork::banner());
     imgTralvik->setToolTip(Texts::kBannerTip);
+    imgTralvik->setFocusPolicy(Qt::TabFocus);
     imgTralvik->setAccessibleRole(QAccessible::Link);
     ControlFace::describe(*imgTralvik, [] {
         return ControlFace::Face{Texts::kBannerName,
@@ -114,6 +133,7 @@ void frmMain::createControls()
                                  {SpokenActions::pressAction(QAccessible::Link)}};
     });
     connect(imgTralvik, &PictureBox::clicked, this, &frmMain::imgTralvik_Click);
+    connect(imgTralvik, &PictureBox::pressedByKey, this, &frmMain::imgTralvik_Click);
 
     shpProgress = new ProgressShape(kProgressColour, this);
     shpProgress->setObjectName(QStringLiteral("shpProgress"));
@@ -128,8 +148,8 @@ void frmMain::createControls()
                                  {}};
     });
 
-    // The keys act on the engine, not on the buttons, so the buttons take no focus and keep
-    // their look; a screen reader learns the keys from the descriptions.
+    // The keys act on the engine, not on the buttons; a button takes the focus from Tab alone,
+    // and then Space or Enter presses it. A screen reader learns the keys from the descriptions.
     const auto transport
         = [this](const char *name, const Placement::TwipRect &place, const ScaledPicture &picture,
                  const QString &accessibleName, const QString &keys) {
@@ -139,6 +159,7 @@ void frmMain::createControls()
               button->setPicture(picture);
               button->setAccessibleName(accessibleName);
               button->setAccessibleDescription(keys);
+              button->setFocusPolicy(Qt::TabFocus);
               ControlFace::describe(*button, [button] {
                   return ControlFace::Face{button->accessibleName(),
                                            button->accessibleDescription(),
@@ -164,6 +185,10 @@ void frmMain::createControls()
     // The time is the label's value, read on demand; a name that never changes keeps Qt from
     // announcing every tick.
     lblLength->setAccessibleName(Texts::kLengthName);
+
+    // What a screen reader says as the cartoon starts, pauses, stops or ends.
+    m_stateNotice = new Notice(this);
+    m_stateNotice->setObjectName(QStringLiteral("stateNotice"));
 
     tmrTimer = new QTimer(this);
     tmrTimer->setObjectName(QStringLiteral("tmrTimer"));
@@ -244,6 +269,7 @@ void frmMain::keyPressEvent(QKeyEvent *event)
     case KeyCommand::None:
         break;
     }
+    tellState();
 }
 
 void frmMain::contextMenuEvent(QContextMenuEvent *event)
@@ -274,6 +300,10 @@ void frmMain::connectTransport(TransportButton *button, Command command)
             [this, button, command](Qt::MouseButton, QPointF position) {
                 transport_MouseUp(button, position, command);
             });
+    connect(button, &PictureBox::pressedByKey, this, [this, command] {
+        (m_engine.*command)();
+        tellState();
+    });
 }
 
 void frmMain::transport_MouseDown(TransportButton *button)
@@ -283,8 +313,10 @@ void frmMain::transport_MouseDown(TransportButton *button)
 
 void frmMain::transport_MouseUp(TransportButton *button, QPointF position, Command command)
 {
-    if (button->release(position))
+    if (button->release(position)) {
         (m_engine.*command)();
+        tellState();
+    }
 }
 
 void frmMain::tmrTimer_Timer()
@@ -294,6 +326,9 @@ void frmMain::tmrTimer_Timer()
     m_engine.tick();
     if (due >= 0)
         decodeAhead(due);
+    // The last tick stops the cartoon at its end.
+    if (!m_engine.isRunning())
+        tellState();
 }
 
 void frmMain::imgMult_MouseUp(Qt::MouseButton button, QPointF position, PictureBox *frame)
@@ -335,6 +370,25 @@ void frmMain::popUpMenuAtPicture()
     // From the keyboard there is no mouse position: the menu opens from the picture's centre.
     const PictureBox *picture = imgMult[static_cast<std::size_t>(m_engine.frame())];
     mnuPopup->popup(picture->mapToGlobal(picture->rect().center()));
+    // Opened from the keyboard, the menu starts on its item: a screen reader speaks it, and
+    // Enter chooses it.
+    mnuPopup->setActiveAction(miAbout);
+}
+
+void frmMain::tellState()
+{
+    QString state = Texts::kStateStopped;
+    if (m_engine.isRunning())
+        state = Texts::kStatePlaying;
+    else if (m_engine.frame() == FrameSchedule::kLastFrame)
+        state = Texts::kStateEnded;
+    else if (m_engine.tickCount() > 0)
+        state = Texts::kStatePaused;
+    if (state == m_toldState)
+        return;
+    m_toldState = state;
+    // Qt 6.4 has no announcement to make; a notice is spoken wherever the focus is.
+    m_stateNotice->tell(state);
 }
 
 void frmMain::showFrame(int frame)

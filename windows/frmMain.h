@@ -12,6 +12,8 @@
 
 #include <array>
 
+class FrameStack;
+class Notice;
 class PictureBox;
 class ProgressShape;
 class TransportButton;
@@ -56,6 +58,8 @@ private:
     void miAbout_Click();
     void imgTralvik_Click();
     void popUpMenuAtPicture();
+    // Tells a screen reader what the cartoon is doing, whenever that changes.
+    void tellState();
 
     void showFrame(int frame) override;
     void hideFrame(int frame) override;
@@ -63,6 +67,7 @@ private:
     void setProgressWidth(float twips) override;
     void setTimerEnabled(bool enabled) override;
 
+    FrameStack *m_picture = nullptr;
     std::array<PictureBox *, FrameSchedule::kFrameCount> imgMult{};
     PictureBox *imgTralvik = nullptr;
     ProgressShape *shpProgress = nullptr;
@@ -70,6 +75,7 @@ private:
     TransportButton *imgPause = nullptr;
     TransportButton *imgStop = nullptr;
     QLabel *lblLength = nullptr;
+    Notice *m_stateNotice = nullptr;
     QTimer *tmrTimer = nullptr;
     QMenu *mnuPopup = nullptr;
     QAction *miAbout = nullptr;
@@ -80,5 +86,6 @@ private:
     int m_frameToDecode = 1;
     int m_decodedAhead = -1;
     bool m_firstPainted = false;
+    QString m_toldState;
     PlaybackEngine m_engine{*this};
 };
