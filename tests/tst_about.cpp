@@ -200,7 +200,8 @@ void TestAbout::keysAndButtonsThatClose_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("closes");
     QTest::newRow("Enter on the OK button") << "enter-button" << true;
-    QTest::newRow("Return on a link label") << "return-label" << true;
+    // A link takes Return for itself, as a link does: it opens, and the dialog stays.
+    QTest::newRow("Return on a link label keeps it open") << "return-label" << false;
     QTest::newRow("Esc does nothing") << "escape" << false;
     QTest::newRow("a click on OK") << "click-ok" << true;
     QTest::newRow("the window's close button") << "close" << true;
@@ -234,6 +235,8 @@ void TestAbout::keysAndButtonsThatClose()
         QTest::qWait(50);
         QVERIFY(about);
         QVERIFY(about->isVisible());
+        if (how == QLatin1String("return-label"))
+            QCOMPARE(m_catcher.urls().size(), 1);
         return;
     }
     // Unloaded, not just hidden: the next showing builds a new one.

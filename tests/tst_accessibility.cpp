@@ -69,6 +69,9 @@ private slots:
     void linkPressesOpenTheirTargets_data();
     void linkPressesOpenTheirTargets();
     void pictureActionOpensTheMenu();
+    void pictureStaysOneGraphic();
+    void timeHasCharacterExtents();
+    void stateIsToldAsItChanges();
     void okPressClosesTheDialog();
     void timeAndProgressAreReadOnDemand();
     void nothingIsToldPerTick();
@@ -144,22 +147,25 @@ void TestAccessibility::everyControlReads_data()
     const QString dialog = QStringLiteral("about");
     const QString web = AuthorLinks::kWebAddress;
 
+    // Under AT-SPI the player is a frame of the Border role: see AtspiFrameRole.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    const QAccessible::Role windowRole = QAccessible::Border;
+#else
+    const QAccessible::Role windowRole = QAccessible::Window;
+#endif
     QTest::newRow("player window")
-        << main << "frmMain" << QAccessible::Window << QStringLiteral("Кавардашка")
-        << QStringLiteral("Меню: клавиша контекстного меню или Shift+F10") << QString()
-        << QStringList() << QStringList();
-    QTest::newRow("first frame, on show")
-        << main << "imgMult(0)" << QAccessible::Graphic << QStringLiteral("Кавардашка")
-        << QStringLiteral("кадр 1 из %1").arg(Timetable::kFrameCount) << QString()
-        << QStringList{menu} << QStringList();
-    QTest::newRow("last frame, hidden")
-        << main << QStringLiteral("imgMult(%1)").arg(Timetable::kLastFrame) << QAccessible::Graphic
-        << QStringLiteral("Кавардашка")
-        << QStringLiteral("кадр %1 из %1").arg(Timetable::kFrameCount) << QString() << QStringList()
-        << QStringList{"invisible"};
+        << main << "frmMain" << windowRole << QStringLiteral("Кавардашка")
+        << QStringLiteral(
+               "Пробел: играть или пауза. Tab: кнопки. Меню: клавиша контекстного меню или "
+               "Shift+F10")
+        << QString() << QStringList() << QStringList();
+    QTest::newRow("picture") << main << "imgMult" << QAccessible::Graphic
+                             << QStringLiteral("Кавардашка")
+                             << QStringLiteral("кадр 1 из %1").arg(Timetable::kFrameCount)
+                             << QString() << QStringList{menu} << QStringList{"focusable"};
     QTest::newRow("banner") << main << "imgTralvik" << QAccessible::Link
                             << QStringLiteral("Перейти на сайт создателя") << web << web
-                            << QStringList{press} << QStringList{"linked"};
+                            << QStringList{press} << QStringList{"focusable", "linked"};
     // The shape is one pixel wide at rest, and the bar reads 0 %.
     QTest::newRow("progress bar") << main << "shpProgress" << QAccessible::ProgressBar
                                   << QStringLiteral("Ход мульта") << QString()
@@ -168,13 +174,13 @@ void TestAccessibility::everyControlReads_data()
     QTest::newRow("Play") << main << "imgPlay" << QAccessible::Button << QStringLiteral("Играть")
                           << QStringLiteral(
                                  "Клавиши: пробел, «Воспроизведение», «Воспроизведение/пауза»")
-                          << QString() << QStringList{press} << QStringList();
+                          << QString() << QStringList{press} << QStringList{"focusable"};
     QTest::newRow("Pause") << main << "imgPause" << QAccessible::Button << QStringLiteral("Пауза")
                            << QStringLiteral("Клавиши: пробел, «Пауза», «Воспроизведение/пауза»")
-                           << QString() << QStringList{press} << QStringList();
+                           << QString() << QStringList{press} << QStringList{"focusable"};
     QTest::newRow("Stop") << main << "imgStop" << QAccessible::Button << QStringLiteral("Стоп")
                           << QStringLiteral("Клавиша «Стоп»") << QString() << QStringList{press}
-                          << QStringList();
+                          << QStringList{"focusable"};
     QTest::newRow("time label") << main << "lblLength" << QAccessible::StaticText
                                 << QStringLiteral("Прошло времени / Всего времени") << QString()
                                 << Timetable::label(QStringLiteral("00:00")) << QStringList()
@@ -197,12 +203,12 @@ void TestAccessibility::everyControlReads_data()
                                  << QStringList();
     QTest::newRow("site link") << dialog << "lblWWW" << QAccessible::Link << web
                                << QStringLiteral("Щелкните по этой ссылке для открытия моего сайта")
-                               << web << QStringList{press} << QStringList{"linked"};
+                               << web << QStringList{press} << QStringList{"focusable", "linked"};
     QTest::newRow("mail link") << dialog << "lblEMail" << QAccessible::Link
                                << AuthorLinks::kEMailAddress
                                << QStringLiteral("Щелкните по этой ссылке для отправки мне письма")
                                << AuthorLinks::mailTarget() << QStringList{press}
-                               << QStringList{"linked"};
+                               << QStringList{"focusable", "linked"};
     QTest::newRow("OK") << dialog << "Command1" << QAccessible::Button << QStringLiteral("OK")
                         << QString() << QString() << QStringList{press, focus}
                         << QStringList{"focusable", "default"};
@@ -256,7 +262,7 @@ void TestAccessibility::actionsReadAsTheyAct_data()
     QTest::newRow("banner") << "main"
                             << "imgTralvik" << press << pressName << opensLink;
     QTest::newRow("picture") << "main"
-                             << "imgMult(0)" << menu << QStringLiteral("Меню")
+                             << "imgMult" << menu << QStringLiteral("Меню")
                              << QStringLiteral("Открывает меню мульта");
     QTest::newRow("site link") << "about"
                                << "lblWWW" << press << pressName << opensLink;
@@ -386,12 +392,119 @@ void TestAccessibility::linkPressesOpenTheirTargets()
 
 void TestAccessibility::pictureActionOpensTheMenu()
 {
-    QAccessibleInterface *picture
-        = accessible(QStringLiteral("main"), QStringLiteral("imgMult(0)"));
+    QAccessibleInterface *picture = accessible(QStringLiteral("main"), QStringLiteral("imgMult"));
     QVERIFY(picture);
+    // On a later frame too: the click goes to the frame on show.
+    m_driver->click(m_driver->control(QStringLiteral("imgPlay")));
+    for (int tick = 0; tick < 60; ++tick)
+        QVERIFY(m_gate->tick());
     picture->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
     QTRY_VERIFY_WITH_TIMEOUT(m_driver->menu()->isVisible(), 2000);
     m_driver->menu()->hide();
+}
+
+void TestAccessibility::pictureStaysOneGraphic()
+{
+    QAccessibleInterface *window = accessible(QStringLiteral("main"), QStringLiteral("frmMain"));
+    QAccessibleInterface *picture = accessible(QStringLiteral("main"), QStringLiteral("imgMult"));
+    QVERIFY(window && picture);
+    const auto graphics = [window] {
+        QStringList found;
+        for (int index = 0; index < window->childCount(); ++index) {
+            QAccessibleInterface *child = window->child(index);
+            if (child && child->role() == QAccessible::Graphic)
+                found << child->object()->objectName();
+        }
+        return found;
+    };
+    QCOMPARE(graphics(), QStringList{"imgMult"});
+    QCOMPARE(picture->childCount(), 0);
+
+    m_driver->click(m_driver->control(QStringLiteral("imgPlay")));
+    for (int tick = 0; tick < 60; ++tick)
+        QVERIFY(m_gate->tick());
+    QCOMPARE(accessible(QStringLiteral("main"), QStringLiteral("imgMult")), picture);
+    QCOMPARE(picture->text(QAccessible::Description), QStringLiteral("кадр 2 из 41"));
+    QVERIFY(!picture->state().invisible);
+    QCOMPARE(graphics(), QStringList{"imgMult"});
+
+    // Stopped, the picture and the empty bar are both still there, on show.
+    m_driver->click(m_driver->control(QStringLiteral("imgStop")));
+    QCOMPARE(picture->text(QAccessible::Description), QStringLiteral("кадр 1 из 41"));
+    QVERIFY(!picture->state().invisible);
+    QVERIFY(m_driver->control(QStringLiteral("shpProgress"))->isVisible());
+}
+
+void TestAccessibility::timeHasCharacterExtents()
+{
+    QAccessibleInterface *label = accessible(QStringLiteral("main"), QStringLiteral("lblLength"));
+    QVERIFY(label && label->textInterface());
+    QAccessibleTextInterface *text = label->textInterface();
+    const QRect place = label->rect();
+    QCOMPARE(text->characterCount(), 11);
+    int lastRight = place.left();
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        const QRect character = text->characterRect(offset);
+        QVERIFY2(!character.isEmpty(), qPrintable(QString::number(offset)));
+        QVERIFY2(place.contains(character), qPrintable(QString::number(offset)));
+        // One after another, left to right, with no overlap beyond rounding.
+        QVERIFY(character.left() >= lastRight - 1);
+        lastRight = character.right() + 1;
+        QCOMPARE(text->offsetAtPoint(character.center()), offset);
+    }
+    // Aligned right, as the label draws it: the text ends at the label's right edge.
+    QVERIFY(qAbs(lastRight - (place.right() + 1)) <= 2);
+    QCOMPARE(text->characterRect(11), QRect());
+    QCOMPARE(text->offsetAtPoint(place.topLeft() - QPoint(5, 5)), -1);
+
+    // A wrapped label puts its later text on later lines.
+    QAccessibleInterface *description
+        = accessible(QStringLiteral("about"), QStringLiteral("lblDescription"));
+    QVERIFY(description && description->textInterface());
+    QAccessibleTextInterface *wrapped = description->textInterface();
+    const QRect first = wrapped->characterRect(0);
+    const QRect last = wrapped->characterRect(wrapped->characterCount() - 1);
+    QVERIFY(!first.isEmpty() && !last.isEmpty());
+    QVERIFY(last.top() > first.bottom());
+    QVERIFY(description->rect().contains(last));
+}
+
+void TestAccessibility::stateIsToldAsItChanges()
+{
+    QWidget *notice = m_driver->control(QStringLiteral("stateNotice"));
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(notice);
+    QVERIFY(told);
+    QCOMPARE(told->role(), QAccessible::Notification);
+    // Nothing shows on screen.
+    QVERIFY(notice->size().isEmpty());
+    QAccessible::installUpdateHandler(recordEvent);
+    const auto shows = [notice] {
+        return std::count_if(g_events.cbegin(), g_events.cend(), [notice](const auto &event) {
+            return event.first == notice && event.second == QAccessible::ObjectShow;
+        });
+    };
+
+    const auto press = [this](const char *name) {
+        accessible(QStringLiteral("main"), QLatin1String(name))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+    };
+    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Играет"));
+    QVERIFY(notice->isVisible());
+    for (int tick = 0; tick < 60; ++tick)
+        QVERIFY(m_gate->tick());
+    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Пауза"));
+    press("imgStop");
+    QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Остановлен"));
+    press("imgPlay");
+    while (m_driver->timer()->isActive())
+        QVERIFY(m_gate->tick());
+    QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Мульт окончен"));
+    // Once for each change, and never per tick; Qt tells only while a reader listens.
+    if (QAccessible::isActive())
+        QCOMPARE(shows(), 5);
 }
 
 void TestAccessibility::okPressClosesTheDialog()

@@ -10,6 +10,7 @@
 #include "TickGate.h"
 #include "Timetable.h"
 #include "XdoTool.h"
+#include "frmAbout.h"
 #include "frmMain.h"
 
 #include <QKeyEvent>
@@ -59,6 +60,8 @@ private slots:
 
     void keysWorkThePlayer_data();
     void keysWorkThePlayer();
+    void tabReachesControlsThatKeysPress_data();
+    void tabReachesControlsThatKeysPress();
 
 private:
     void bringTo(const QString &state);
@@ -91,13 +94,16 @@ void TestKeyboard::bringTo(const QString &state)
     QCOMPARE(m_driver->timer()->isActive(), state == QLatin1String("playing"));
 }
 
-// Typed on the X server's keyboard, as a person would.
+// Typed on the X server's keyboard, as a person would, one key after another.
 void TestKeyboard::type(const QString &keys)
 {
     const ReleaseCounter releases;
-    const XdoTool::Result result = XdoTool::run({QStringLiteral("key"), keys}, kWaitMs);
+    const QStringList each = keys.split(QLatin1Char(' '));
+    const XdoTool::Result result = XdoTool::run(
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} + each,
+        kWaitMs);
     QVERIFY2(result.worked, qPrintable(result.error));
-    QVERIFY(QTest::qWaitFor([&] { return releases.count() > 0; }, kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return releases.count() >= each.size(); }, kWaitMs));
 }
 
 // A key Qt knows but X has no name for, or a key held down until it repeats.
@@ -206,6 +212,59 @@ void TestKeyboard::keysWorkThePlayer()
         QCOMPARE(button->border(), PictureBox::Border::Flat);
         QVERIFY(!button->hasFocus());
     }
+}
+
+void TestKeyboard::tabReachesControlsThatKeysPress_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("focused"); // the control's name; empty: the window itself
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("about");
+
+    // The layout's order: the picture, the banner, Play, Pause, Stop, and round again.
+    QTest::newRow("Tab reaches the picture") << "Tab"
+                                             << "imgMult" << false << false;
+    QTest::newRow("then the banner") << "Tab Tab"
+                                     << "imgTralvik" << false << false;
+    QTest::newRow("then Play") << "Tab Tab Tab"
+                               << "imgPlay" << false << false;
+    QTest::newRow("then Stop") << "Tab Tab Tab Tab Tab"
+                               << "imgStop" << false << false;
+    QTest::newRow("and round to the picture") << "Tab Tab Tab Tab Tab Tab"
+                                              << "imgMult" << false << false;
+    QTest::newRow("Shift+Tab goes back") << "Tab Tab shift+Tab"
+                                         << "imgMult" << false << false;
+    QTest::newRow("Space on a focused Play plays") << "Tab Tab Tab space"
+                                                   << "imgPlay" << true << false;
+    QTest::newRow("Enter on a focused Play plays") << "Tab Tab Tab Return"
+                                                   << "imgPlay" << true << false;
+    QTest::newRow("Space on a focused Stop does not play") << "Tab Tab Tab Tab Tab space"
+                                                           << "imgStop" << false << false;
+    QTest::newRow("Space on the picture plays, as with no focus") << "Tab space"
+                                                                  << "imgMult" << true << false;
+    QTest::newRow("Enter in the keyboard's menu opens About") << "Menu Return"
+                                                              << "" << false << true;
+}
+
+void TestKeyboard::tabReachesControlsThatKeysPress()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, focused);
+    QFETCH(bool, running);
+    QFETCH(bool, about);
+
+    type(keys);
+    if (about) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_driver->about() && m_driver->about()->isVisible(), kWaitMs);
+        QVERIFY(!m_driver->menu()->isVisible());
+    } else {
+        QWidget *expected = m_window.get();
+        if (!focused.isEmpty())
+            expected = m_window->findChild<QWidget *>(focused);
+        QVERIFY(expected);
+        QCOMPARE(m_window->focusWidget(), expected);
+    }
+    QCOMPARE(m_driver->timer()->isActive(), running);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -63,6 +63,8 @@ private slots:
     void wholePlaybackEndsOnTheLastFrame();
     void eachTickDecodesOnlyTheFrameAfterTheOneShown();
     void realTimerPlaysAndPauseHoldsIt();
+    void focusRingComesOnlyFromTheKeyboard_data();
+    void focusRingComesOnlyFromTheKeyboard();
 
 private:
     PictureBox *button(Command command) const;
@@ -432,6 +434,54 @@ void TestMainWindow::eachTickDecodesOnlyTheFrameAfterTheOneShown()
     click(Command::Play);
     QVERIFY(m_gate->tick());
     QCOMPARE(held(), (QList<int>{0, 1}));
+}
+
+void TestMainWindow::focusRingComesOnlyFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("tabs"); // from the window, to reach it
+    QTest::addColumn<bool>("bordered");
+    QTest::newRow("Play") << "imgPlay" << 3 << true;
+    QTest::newRow("Stop") << "imgStop" << 5 << true;
+    QTest::newRow("banner") << "imgTralvik" << 2 << false;
+}
+
+void TestMainWindow::focusRingComesOnlyFromTheKeyboard()
+{
+    QFETCH(QString, control);
+    QFETCH(int, tabs);
+    QFETCH(bool, bordered);
+    auto *box = qobject_cast<PictureBox *>(m_driver->control(control));
+    QVERIFY(box);
+    // Only the active window's control has the keyboard focus, and so a ring.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    const QImage atRest = box->grab().toImage();
+
+    // A click takes no focus and draws no ring.
+    m_driver->click(box);
+    QCOMPARE(m_window->focusWidget(), m_window.get());
+    click(Command::Stop);
+    QCOMPARE(box->grab().toImage(), atRest);
+
+    for (int tab = 0; tab < tabs; ++tab)
+        QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    QCOMPARE(m_window->focusWidget(), box);
+    const QImage ringed = box->grab().toImage();
+    QVERIFY(ringed != atRest);
+    // Inside the button's border: its outermost device pixels are as they were.
+    const int right = ringed.width() - 1;
+    const int bottom = ringed.height() - 1;
+    for (int x = 0; bordered && x <= right; ++x) {
+        for (int y = 0; y <= bottom; ++y) {
+            if (x == 0 || y == 0 || x == right || y == bottom)
+                QVERIFY2(ringed.pixel(x, y) == atRest.pixel(x, y),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+    // The focus gone, the ring goes with it.
+    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    QCOMPARE(box->grab().toImage(), atRest);
 }
 
 void TestMainWindow::realTimerPlaysAndPauseHoldsIt()

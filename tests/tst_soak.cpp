@@ -310,11 +310,22 @@ private:
                 return {command};
             return {Command::None};
         }
-        case Kind::Key:
-            // Space plays and pauses by turns; with the menu open, the menu has the keys.
-            if (event.target == Target::Main && event.key == Qt::Key_Space && !popupOpen)
+        case Kind::Key: {
+            // With the menu open, the menu has the keys. A transport button that Tab gave the
+            // focus takes Space, Enter and Return as its press; elsewhere Space plays and
+            // pauses by turns.
+            if (event.target != Target::Main || popupOpen)
+                return {Command::None};
+            const bool pressKey = event.key == Qt::Key_Space || event.key == Qt::Key_Enter
+                                  || event.key == Qt::Key_Return;
+            const Command focused
+                = commandOf(m_driver, qobject_cast<const PictureBox *>(m_window->focusWidget()));
+            if (pressKey && focused != Command::None)
+                return {focused};
+            if (event.key == Qt::Key_Space && m_window->focusWidget() != m_driver.banner())
                 return {m_model.running ? Command::Pause : Command::Play};
             return {Command::None};
+        }
         case Kind::Move:
         case Kind::Close:
         case Kind::Tick:
@@ -556,8 +567,9 @@ private:
         };
         const int roll = int(m_random.bounded(100));
         if (roll < 30 && session.running()) {
-            // Runs of ticks, so the cartoon often plays long enough to reach its end.
-            return QList<Event>(chance(85) ? between(1, 8) : between(20, 150), Event{});
+            // Runs of ticks, so the cartoon often plays long enough to reach its end (which a
+            // focused button's Space or Enter may cut short).
+            return QList<Event>(chance(80) ? between(1, 8) : between(20, 150), Event{});
         }
         if (roll < 55) {
             const QRect place = anyControl(window);
