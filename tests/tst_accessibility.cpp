@@ -424,13 +424,15 @@ void TestAccessibility::pictureStaysOneGraphic()
     for (int tick = 0; tick < 60; ++tick)
         QVERIFY(m_gate->tick());
     QCOMPARE(accessible(QStringLiteral("main"), QStringLiteral("imgMult")), picture);
-    QCOMPARE(picture->text(QAccessible::Description), QStringLiteral("кадр 2 из 41"));
+    QCOMPARE(picture->text(QAccessible::Description),
+             QStringLiteral("кадр 2 из %1").arg(Timetable::kFrameCount));
     QVERIFY(!picture->state().invisible);
     QCOMPARE(graphics(), QStringList{"imgMult"});
 
     // Stopped, the picture and the empty bar are both still there, on show.
     m_driver->click(m_driver->control(QStringLiteral("imgStop")));
-    QCOMPARE(picture->text(QAccessible::Description), QStringLiteral("кадр 1 из 41"));
+    QCOMPARE(picture->text(QAccessible::Description),
+             QStringLiteral("кадр 1 из %1").arg(Timetable::kFrameCount));
     QVERIFY(!picture->state().invisible);
     QVERIFY(m_driver->control(QStringLiteral("shpProgress"))->isVisible());
 }

@@ -193,6 +193,15 @@ def main():
             return
         label, bar = labels[0], bars[0]
         check(text_of(label) == START_TEXT, f"the label's text reads {START_TEXT}")
+        # Each character where it is drawn, inside the label: a review reads only placed text.
+        extents = [label.queryText().getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
+                   for offset in range(len(START_TEXT))]
+        box = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        check(all(width > 0 and height > 0 and box.x <= x and x + width <= box.x + box.width
+                  and box.y <= y and y + height <= box.y + box.height
+                  for x, y, width, height in extents)
+              and [x for x, _, _, _ in extents] == sorted(x for x, _, _, _ in extents),
+              f"the label's characters have their places in it ({extents[:2]}... in {box})")
         value = bar.queryValue()
         check((value.currentValue, value.maximumValue) == (15.0, FULL_TWIPS),
               f"the bar reads 15 of {FULL_TWIPS:g} twips ({value.currentValue} of {value.maximumValue})")
@@ -206,7 +215,8 @@ def main():
 
         pyatspi.Registry.registerEventListener(record, "object:property-change",
                                                "object:state-changed:showing",
-                                               "object:text-changed")
+                                               "object:text-changed", "window:activate",
+                                               "window:deactivate")
         # Qt learns from the registry that somebody listens, and only then tells.
         pump(1.0)
 
@@ -214,11 +224,11 @@ def main():
         play.queryAction().doAction(action_index(play, "Press"))
         check(pump(5, lambda: text_of(label) != START_TEXT),
               f"Press on Play starts the cartoon: the label reads {text_of(label)}")
-        # Frame 1 comes on in a second or so: the tree tells of that, so we were heard.
-        check(pump(FIRST_CHANGE + 4, lambda: any(kind.startswith("object:state-changed:showing")
-                                  and role == pyatspi.ROLE_IMAGE and name == "Кавардашка"
+        # The state comes on as a notice, so we were heard.
+        check(pump(5, lambda: any(kind.startswith("object:state-changed:showing")
+                                  and role == pyatspi.ROLE_NOTIFICATION and name == "Играет"
                                   for kind, role, name, _ in events)),
-              "the frame that comes on is told of")
+              "the cartoon's start is told as a notice")
         told = [(kind, name) for kind, role, name, _ in events
                 if role in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PROGRESS_BAR)]
         check(told == [], f"nothing is told of the label or the bar as they move ({len(told)} events: "
@@ -235,6 +245,12 @@ def main():
         # The frame on show now is another one, and only it takes the right click.
         read_about(app, [node for node in walk(app) if node.getRole() == pyatspi.ROLE_IMAGE
                          and node.getState().contains(pyatspi.STATE_SHOWING)], events)
+        # The player lost the focus to the dialog and had it back: told once each way.
+        pump(1.0)
+        told = [kind for kind, role, _, _ in events
+                if kind.startswith("window:") and role == pyatspi.ROLE_FRAME]
+        check(told == ["window:deactivate", "window:activate"],
+              f"the player's activation is told once each way ({told})")
     finally:
         program.terminate()
         try:
