@@ -6,6 +6,7 @@
 #   x11        an X server of its own (Xvfb), some with a window manager on it
 #   wayland    nested Wayland compositors (weston, sway) in an Xvfb of their own
 #   atspi      an accessibility bus and registry of its own
+#   orca       the screen reader Orca itself, speaking to a silent sound device
 #   wine       the Windows program under Wine
 #   bench      the benchmark's smoke runs
 #   packaging  the package, the desktop files and the Windows sources, checked with their tools
