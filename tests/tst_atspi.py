@@ -10,21 +10,14 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from suite import check, expected, failures, stop  # noqa: E402
+
 try:
     import pyatspi
     from gi.repository import GLib
 except ImportError as error:
     sys.exit(f"tst_atspi: {error}: bash tools/setup --tests installs python3-pyatspi")
-
-
-
-def expected(name):
-    """One of the cartoon's numbers as the tests expect it (tests/support/Cartoon.cmake), which
-    CTest hands over."""
-    try:
-        return os.environ["KAVARDASHKA_EXPECT_" + name]
-    except KeyError:
-        sys.exit(f"tst_atspi: KAVARDASHKA_EXPECT_{name} is not set: run me through ctest")
 
 
 APP_NAME = "kavardashka"
@@ -33,17 +26,6 @@ LENGTH_NAME = "Прошло времени / Всего времени"
 START_TEXT = "00:00/" + expected("LABEL_TOTAL")
 FRAME_COUNT = int(expected("FRAME_COUNT"))
 FULL_TWIPS = float(expected("FULL_TWIPS"))
-# When the second picture comes on after Play, in seconds.
-FIRST_CHANGE = int(expected("SHOW_AT").split()[1]) * int(expected("TICK_MS")) / 1000
-
-failures = []
-
-
-def check(condition, what):
-    print(("PASS: " if condition else "FAIL: ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
 
 
 def pump(seconds, until=lambda: False):
@@ -252,12 +234,7 @@ def main():
         check(told == ["window:deactivate", "window:activate"],
               f"the player's activation is told once each way ({told})")
     finally:
-        program.terminate()
-        try:
-            program.wait(10)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            program.wait()
+        stop(program)
 
 
 if __name__ == "__main__":

@@ -15,15 +15,14 @@ import sys
 import tempfile
 import time
 
-failures = []
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from suite import check, expected, failures, stop  # noqa: E402
+
 ORCA_LOG = "orca-debug.log"
-
-
-def check(condition, what):
-    print(("PASS: " if condition else "FAIL: ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
+FRAME_COUNT = int(expected("FRAME_COUNT"))
+LABEL_TOTAL = expected("LABEL_TOTAL")
+# How long a whole playback takes on the timer, in seconds.
+PLAYBACK = int(expected("TOTAL_TICKS")) * int(expected("TICK_MS")) / 1000
 
 
 def run_orca(log, prefs):
@@ -126,17 +125,6 @@ def speech_dispatcher(scratch):
     return server
 
 
-def stop(process):
-    if process is None or process.poll() is not None:
-        return
-    process.terminate()
-    try:
-        process.wait(10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-
-
 def main():
     for tool in ("orca", "speech-dispatcher", "xdotool"):
         if not shutil.which(tool):
@@ -180,21 +168,22 @@ def main():
         step("Space plays", ["space"], [r"notification Играет"])
         time.sleep(2.5)
         step("Space again pauses", ["space"], [r"notification Пауза"])
-        step("Tab reaches the picture", ["Tab"], [r"Кавардашка", r"image", r"кадр \d+ из 41"])
+        step("Tab reaches the picture", ["Tab"], [r"Кавардашка", r"image",
+                                                 rf"кадр \d+ из {FRAME_COUNT}\b"])
         step("Tab reaches the banner", ["Tab"], [r"Перейти на сайт создателя", r"link"])
         step("Tab reaches Play", ["Tab"], [r"Играть", r"push button"])
         step("Tab reaches Pause", ["Tab"], [r"Пауза", r"push button"])
         step("Tab reaches Stop", ["Tab"], [r"Стоп", r"push button"])
         # Flat review's current line is the buttons' row, the time label with them.
-        step("review reads the time", ["KP_Up"], [r"00:0[1-9]/00:23"])
+        step("review reads the time", ["KP_Up"], [r"00:0[1-9]/" + re.escape(LABEL_TOTAL)])
         step("Shift+Tab goes back to Pause", ["shift+Tab"], [r"Пауза push button"])
         step("Shift+Tab goes back to Play", ["shift+Tab"], [r"Играть push button"])
         step("Space on Play plays", ["space"], [r"notification Играет"])
         step("Enter on Pause pauses", ["Tab", "Return"], [r"notification Пауза"])
         step("Space on Play plays on", ["shift+Tab", "space"], [r"notification Играет"])
-        # The rest of the cartoon is under 23 s.
+        # The rest of the cartoon, with room for a loaded machine.
         mark = speech.mark()
-        heard, said = speech.wait(mark, [r"notification Мульт окончен"], 30)
+        heard, said = speech.wait(mark, [r"notification Мульт окончен"], PLAYBACK + 20)
         # Alone: nothing is spoken as the time and the bar move.
         check(heard and len(said) == 1, f"the end is spoken, and nothing before it ({said})")
         step("Enter on Stop stops", ["Tab", "Tab", "Return"], [r"notification Остановлен"])
