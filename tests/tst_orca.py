@@ -60,7 +60,9 @@ class Speech:
         end = text.rfind("\n") + 1
         self.offset += len(text[:end].encode("utf-8"))
         for line in text[:end].splitlines():
-            found = re.search(r"SPEECH OUTPUT: '(.*)'", line)
+            # "SPEECH OUTPUT: 'Стоп push button.'{'established': False}": the words, then the
+            # voice (a dict, or a list of them for a line of flat review).
+            found = re.search(r"SPEECH OUTPUT: '(.*?)'\s*(?:[{\[].*)?$", line)
             if found:
                 self.said.append(found.group(1))
 
