@@ -394,9 +394,9 @@ void TestAccessibility::pictureActionOpensTheMenu()
 {
     QAccessibleInterface *picture = accessible(QStringLiteral("main"), QStringLiteral("imgMult"));
     QVERIFY(picture);
-    // On a later frame too: the click goes to the frame on show.
+    // On the second frame too: the click goes to the frame on show.
     m_driver->click(m_driver->control(QStringLiteral("imgPlay")));
-    for (int tick = 0; tick < 60; ++tick)
+    for (int tick = 0; tick < Timetable::kShowAt[1]; ++tick)
         QVERIFY(m_gate->tick());
     picture->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
     QTRY_VERIFY_WITH_TIMEOUT(m_driver->menu()->isVisible(), 2000);
@@ -421,7 +421,7 @@ void TestAccessibility::pictureStaysOneGraphic()
     QCOMPARE(picture->childCount(), 0);
 
     m_driver->click(m_driver->control(QStringLiteral("imgPlay")));
-    for (int tick = 0; tick < 60; ++tick)
+    for (int tick = 0; tick < Timetable::kShowAt[1]; ++tick)
         QVERIFY(m_gate->tick());
     QCOMPARE(accessible(QStringLiteral("main"), QStringLiteral("imgMult")), picture);
     QCOMPARE(picture->text(QAccessible::Description),
@@ -443,7 +443,8 @@ void TestAccessibility::timeHasCharacterExtents()
     QVERIFY(label && label->textInterface());
     QAccessibleTextInterface *text = label->textInterface();
     const QRect place = label->rect();
-    QCOMPARE(text->characterCount(), 11);
+    const int length = int(Timetable::label(QStringLiteral("00:00")).size());
+    QCOMPARE(text->characterCount(), length);
     int lastRight = place.left();
     for (int offset = 0; offset < text->characterCount(); ++offset) {
         const QRect character = text->characterRect(offset);
@@ -456,7 +457,7 @@ void TestAccessibility::timeHasCharacterExtents()
     }
     // Aligned right, as the label draws it: the text ends at the label's right edge.
     QVERIFY(qAbs(lastRight - (place.right() + 1)) <= 2);
-    QCOMPARE(text->characterRect(11), QRect());
+    QCOMPARE(text->characterRect(length), QRect());
     QCOMPARE(text->offsetAtPoint(place.topLeft() - QPoint(5, 5)), -1);
 
     // A wrapped label puts its later text on later lines.
