@@ -37,8 +37,13 @@ def run_orca(log, prefs):
         return real_open(file, mode, *args, **kwargs)
 
     builtins.open = line_buffered
-    sys.argv = ["orca", "--replace", "-u", prefs, "--debug-file", log]
-    runpy.run_path("/usr/bin/orca", run_name="__main__")
+    sys.argv = ["orca", "-u", prefs, "--debug-file", log]
+    launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
+    # The launcher will not start beside, and with --replace kills, every other Orca of the user:
+    # the user's own screen reader, or this suite's in another build tree. This one has a session
+    # bus and a display of its own, so it minds none of them.
+    launcher["main"].__globals__["otherOrcas"] = lambda: []
+    sys.exit(launcher["main"]())
 
 
 class Speech:
