@@ -387,10 +387,10 @@ void TestMainWindow::wholePlaybackEndsOnTheLastFrame()
 
 void TestMainWindow::eachTickDecodesOnlyTheFrameAfterTheOneShown()
 {
-    // The 41 frames by number, those holding a decoded picture.
+    // The frames by number, those holding a decoded picture.
     const auto held = [this] {
         QList<int> frames;
-        for (int frame = 0; frame < 41; ++frame)
+        for (int frame = 0; frame < Timetable::kFrameCount; ++frame)
             if (m_driver->frame(frame)->holdsPicture())
                 frames << frame;
         return frames;
@@ -399,7 +399,7 @@ void TestMainWindow::eachTickDecodesOnlyTheFrameAfterTheOneShown()
     QTRY_COMPARE_WITH_TIMEOUT(held(), (QList<int>{0, 1}), 2000);
 
     click(Command::Play);
-    for (int tick = 1; tick <= 459; ++tick) {
+    for (int tick = 1; tick <= Timetable::kTotalTicks; ++tick) {
         const QList<int> before = held();
         QVERIFY(m_gate->tick());
         const QList<int> after = held();
