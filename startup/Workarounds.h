@@ -22,7 +22,7 @@
 // - platform/FrameExtents.h: the About dialog centred again only once the window manager has
 //   said what its frame is (frmAbout::frameMaybeKnown).
 // - artwork/PictureIconEngine.h: the window icon drawn without QPixmapCache.
-// - accessibility/AtspiFrameRole.h: the player window told to AT-SPI as a frame of the Border
+// - platform/AtspiFrameRole.h: the player window told to AT-SPI as a frame of the Border
 //   role, so its activation is told once (the accessibility factory).
 namespace Workarounds {
 

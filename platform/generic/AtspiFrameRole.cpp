@@ -3,12 +3,8 @@
 
 #include "AtspiFrameRole.h"
 
+// UI Automation and macOS take a window as a window.
 QAccessible::Role AtspiFrameRole::playerWindow()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    return QAccessible::Border;
-#else
-    // UI Automation and macOS take a window as a window.
     return QAccessible::Window;
-#endif
 }
