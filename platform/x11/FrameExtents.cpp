@@ -3,56 +3,27 @@
 
 #include "FrameExtents.h"
 
-#include <QGuiApplication>
+#include "Xcb.h"
+
 #include <QMarginsF>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 
 namespace FrameExtents {
 
 namespace {
 
-template<typename T> using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
-
 constexpr const char *kExtents = "_NET_FRAME_EXTENTS";
-
-xcb_connection_t *connection()
-{
-    // Wayland has no X11 interface; offscreen answers to it with no connection behind it.
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
-{
-    const XcbReply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name),
-            nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-XcbReply<xcb_get_property_reply_t> property(xcb_connection_t *connection, xcb_window_t window,
-                                            xcb_atom_t name, xcb_atom_t type)
-{
-    return XcbReply<xcb_get_property_reply_t>(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, name, type, 0, 1024), nullptr),
-        &std::free);
-}
 
 // Read anew each time: a window manager that replaced another may differ from the one Qt met.
 bool managerSetsExtents(xcb_connection_t *connection, xcb_atom_t extents)
 {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const auto reply
-        = property(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+        = Xcb::property(connection, root, Xcb::atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     if (!reply || reply->format != 32)
         return false;
     const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
@@ -64,11 +35,11 @@ bool managerSetsExtents(xcb_connection_t *connection, xcb_atom_t extents)
 
 std::optional<QMargins> known(const QWindow *window)
 {
-    if (xcb_connection_t *x11 = connection()) {
-        const xcb_atom_t extents = atom(x11, kExtents);
+    if (xcb_connection_t *x11 = Xcb::qtConnection()) {
+        const xcb_atom_t extents = Xcb::atom(x11, kExtents);
         if (extents != XCB_ATOM_NONE && managerSetsExtents(x11, extents)) {
-            const auto reply = property(x11, static_cast<xcb_window_t>(window->winId()), extents,
-                                        XCB_ATOM_CARDINAL);
+            const auto reply = Xcb::property(x11, static_cast<xcb_window_t>(window->winId()),
+                                             extents, XCB_ATOM_CARDINAL);
             if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
                 return std::nullopt;
             // Left, right, top, bottom, in the server's pixels.
@@ -90,9 +61,9 @@ bool isFrameChange(const QByteArray &eventType, const void *message)
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
         return false;
-    xcb_connection_t *x11 = connection();
+    xcb_connection_t *x11 = Xcb::qtConnection();
     // The program has one X connection, so one atom.
-    static const xcb_atom_t extents = x11 ? atom(x11, kExtents) : xcb_atom_t(XCB_ATOM_NONE);
+    static const xcb_atom_t extents = x11 ? Xcb::atom(x11, kExtents) : xcb_atom_t(XCB_ATOM_NONE);
     return extents != XCB_ATOM_NONE
            && static_cast<const xcb_property_notify_event_t *>(message)->atom == extents;
 }
