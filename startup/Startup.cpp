@@ -244,22 +244,25 @@ void reportError(const QString &what)
     std::fflush(stderr);
 }
 
-void reportLostOnce(const QString &what)
+void endForLostDesktop(const QString &what)
 {
     // Far longer than writing one line takes, however busy the machine.
     constexpr int kLineWaitMs = 2000;
-    // Each thread ends the process as soon as this returns: the one that did not write the line
-    // waits until the other has, or the line could be cut off by the other's ending.
+    // The one that did not write the line waits until the other has, or the line could be cut
+    // off by the other's ending.
     enum Line { Unsaid, Writing, Said };
     static std::atomic<int> line{Unsaid};
     int unsaid = Unsaid;
-    if (!line.compare_exchange_strong(unsaid, Writing)) {
+    if (line.compare_exchange_strong(unsaid, Writing)) {
+        reportError(what);
+        line.store(Said);
+    } else {
         for (int waited = 0; waited < kLineWaitMs && line.load() != Said; ++waited)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return;
     }
-    reportError(what);
-    line.store(Said);
+    // Now, before Qt's and Xlib's own lines, and without exit()'s destructors of a desktop that
+    // is gone; on Qt 6.8 exit(-1) would also say 255.
+    std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace Startup

@@ -47,8 +47,8 @@ void identifyApplication();
 // Safe from any thread: it touches nothing but stderr.
 void reportError(const QString &what);
 
-// The line for the desktop's connection lost, which Qt's threads may find at once and end the
-// process right after: printed by the first to come, and every other waits until it is out.
-void reportLostOnce(const QString &what);
+// The line for the desktop's connection lost, then the end with exit code 1. Qt's threads may
+// find the loss at once: the first to come prints the line, every other waits until it is out.
+[[noreturn]] void endForLostDesktop(const QString &what);
 
 } // namespace Startup

@@ -8,8 +8,6 @@
 
 #include <QGuiApplication>
 
-#include <cstdlib>
-
 namespace WaylandStart {
 
 namespace {
@@ -37,10 +35,9 @@ void watchConnection(QtMsgType type, const QMessageLogContext &context, const QS
         const QString why
             = isBroken || reason < 0 ? QStringLiteral("it went away") : text.mid(reason + 2);
         // Qt's event thread and the main thread may both find the connection gone.
-        Startup::reportLostOnce(
+        Startup::endForLostDesktop(
             QStringLiteral("lost the Wayland compositor \"%1\" (%2); ending")
                 .arg(display.isEmpty() ? QStringLiteral("wayland-0") : display, why));
-        std::_Exit(EXIT_FAILURE);
     }
     g_next(type, context, text);
 }

@@ -8,8 +8,6 @@
 
 #include <QGuiApplication>
 
-#include <cstdlib>
-
 namespace X11Start {
 
 namespace {
@@ -32,10 +30,9 @@ void watchConnection(QtMsgType type, const QMessageLogContext &context, const QS
     const QString why
         = error == 1 ? QStringLiteral("it went away") : QStringLiteral("xcb error %1").arg(error);
     // Qt's event reader and the main thread may both find the connection gone.
-    Startup::reportLostOnce(QStringLiteral("lost the X display \"%1\" (%2); ending")
-                                .arg(g_display.isEmpty() ? QStringLiteral(":0") : g_display, why));
-    // Now, before Xlib's lines, and without exit()'s destructors of a desktop that is gone.
-    std::_Exit(EXIT_FAILURE);
+    Startup::endForLostDesktop(
+        QStringLiteral("lost the X display \"%1\" (%2); ending")
+            .arg(g_display.isEmpty() ? QStringLiteral(":0") : g_display, why));
 }
 
 } // namespace
