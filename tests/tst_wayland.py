@@ -192,11 +192,7 @@ class WaylandClient(unittest.TestCase):
         wait_until("the dialog's focus", focused)
         self.program.locate(self.program.toplevel(ABOUT_TITLE))
         # Once: a dialog mapped again on top of one that came back flashes and loses its place.
-        # Under KWin it is mapped twice still, which this does not hold against yet.
-        if self.compositor != "kwin":
-            shown = [m for m in self.program.find("xdg_toplevel", "set_title", True, since=since)
-                     if m.raw == f'"{ABOUT_TITLE}"']
-            self.assertEqual(len(shown), 1, "times the About was mapped")
+        self.assertEqual(self.program.mapped(ABOUT_TITLE, since), 1, "times the About was mapped")
 
     def test_the_sizes_offered_are_the_windows(self):
         about = self.openAbout()

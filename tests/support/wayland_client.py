@@ -142,6 +142,32 @@ class Program:
                    if m.new_id() == xdg_surface][-1]
         return {"toplevel": toplevel, "xdg_surface": xdg_surface, "surface": surface}
 
+    def mapped(self, title, since=0):
+        """How many windows with that title, made after message `since`, were mapped: a buffer
+        committed, which is when the compositor shows one. A window let go before that is never
+        seen, as Qt 6.4 does with one it shows again before the compositor has answered."""
+        xdg_surfaces = {}  # xdg_surface: wl_surface
+        toplevels = {}  # xdg_toplevel: wl_surface
+        titled, attached, shown = set(), set(), 0
+        for m in self.find(request=True, since=since):
+            if m.interface == "xdg_wm_base" and m.name == "get_xdg_surface":
+                xdg_surfaces[m.new_id()] = m.object_arg(1)
+            elif m.interface == "xdg_surface" and m.name == "get_toplevel":
+                toplevels[m.new_id()] = xdg_surfaces.get(m.id)
+            elif m.interface == "xdg_toplevel" and m.name == "set_title":
+                if m.raw == f'"{title}"':
+                    titled.add(toplevels.get(m.id))
+            elif m.interface == "wl_surface" and m.id in titled:
+                if m.name == "destroy":
+                    titled.discard(m.id)
+                    attached.discard(m.id)
+                elif m.name == "attach" and m.object_arg(0) is not None:
+                    attached.add(m.id)
+                elif m.name == "commit" and m.id in attached:
+                    titled.discard(m.id)
+                    shown += 1
+        return shown
+
     def geometry(self, window):
         """The last window geometry sent, once the window has a buffer."""
         def sent():
@@ -187,7 +213,6 @@ class Program:
 
     def output_scale(self):
         return int(os.environ.get("KAVARDASHKA_SCALE", "1"))
-
     def _pointer_at(self, window, since, timeout):
         end = time.monotonic() + timeout
         while time.monotonic() < end:
