@@ -52,6 +52,9 @@ class WaylandClient(unittest.TestCase):
             os.environ.get("QT_SCALE_FACTOR", "1"))
         self.main = self.program.toplevel(MAIN_TITLE)
         self.program.geometry(self.main)
+        # The pointer is moved in the output's scale: the compositor's must be the one asked for.
+        self.assertEqual(self.program.told_output_scale(), self.program.output_scale(),
+                         "the output's scale")
         self.origin = self.program.locate(self.main)
 
     def content_offset(self, window, client):

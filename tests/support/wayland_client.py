@@ -213,6 +213,12 @@ class Program:
 
     def output_scale(self):
         return int(os.environ.get("KAVARDASHKA_SCALE", "1"))
+
+    def told_output_scale(self):
+        """The scale the compositor last told the program its output has, if it has."""
+        told = self.find("wl_output", "scale", False)
+        return int(told[-1].args[0]) if told else None
+
     def _pointer_at(self, window, since, timeout):
         end = time.monotonic() + timeout
         while time.monotonic() < end:
