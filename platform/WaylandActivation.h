@@ -4,8 +4,9 @@
 // Workaround: an open About dialog mapped again where the compositor cannot activate it, or
 // would not grant the request. Behaviour: below. Seen on: Qt 6.4 (Debian 12) under weston, which
 // has no xdg_activation_v1, and under mutter 43 (GNOME), which refused the request; on Qt 6.8
-// (Debian 13) it maps a minimised dialog twice under weston 14, so the mapping again is built
-// for Qt before 6.8 only (mutter not tried there). Shown by: tst_wayland_weston and
+// (Debian 13) a minimised dialog comes back without it under weston 14 and KWin 6, and with it
+// a second window is made and let go of before it is shown, so the mapping again is built for
+// Qt before 6.8 only (mutter not tried there). Shown by: tst_wayland_weston and
 // tst_wayland_mutter (test_a_minimised_about_comes_back). Upstream: none found.
 
 #pragma once
