@@ -6,7 +6,6 @@
 #include "AccessibleControl.h"
 #include "AccessibleLabel.h"
 #include "AccessibleProgress.h"
-#include "AtspiFrameRole.h"
 #include "ClickLabel.h"
 #include "FrameStack.h"
 #include "Notice.h"
@@ -33,8 +32,9 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     // (a QLabel too) keeps Qt's own interface.
     if (className != QLatin1String(object->metaObject()->className()))
         return nullptr;
+    // The player is a window: what a screen reader announces as it becomes active.
     if (className == QLatin1String("frmMain"))
-        return new QAccessibleWidget(widget, AtspiFrameRole::playerWindow());
+        return new QAccessibleWidget(widget, QAccessible::Window);
     // Pictures and links made of a class of their own are what their classes say.
     if (qobject_cast<PictureBox *>(object) || qobject_cast<ClickLabel *>(object)
         || qobject_cast<FrameStack *>(object))

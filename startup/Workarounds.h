@@ -22,8 +22,8 @@
 // - platform/FrameExtents.h: the About dialog centred again only once the window manager has
 //   said what its frame is (frmAbout::frameMaybeKnown).
 // - artwork/PictureIconEngine.h: the window icon drawn without QPixmapCache.
-// - platform/AtspiFrameRole.h: the player window told to AT-SPI as a frame of the Border
-//   role, so its activation is told once (the accessibility factory).
+// - platform/AtspiActivation.h: the player window's focus changes kept from Qt's AT-SPI bridge,
+//   so its activation is told once each way (frmMain's constructor).
 namespace Workarounds {
 
 // Before the application object is built: XWayland preferred where the compositor draws no

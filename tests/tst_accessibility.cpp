@@ -147,14 +147,8 @@ void TestAccessibility::everyControlReads_data()
     const QString dialog = QStringLiteral("about");
     const QString web = AuthorLinks::kWebAddress;
 
-    // Under AT-SPI the player is a frame of the Border role: see AtspiFrameRole.
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    const QAccessible::Role windowRole = QAccessible::Border;
-#else
-    const QAccessible::Role windowRole = QAccessible::Window;
-#endif
     QTest::newRow("player window")
-        << main << "frmMain" << windowRole << QStringLiteral("Кавардашка")
+        << main << "frmMain" << QAccessible::Window << QStringLiteral("Кавардашка")
         << QStringLiteral(
                "Пробел: играть или пауза. Tab: кнопки. Меню: клавиша контекстного меню или "
                "Shift+F10")

@@ -5,6 +5,7 @@
 
 #include "Accessibility.h"
 #include "Artwork.h"
+#include "AtspiActivation.h"
 #include "AuthorLinks.h"
 #include "ControlFace.h"
 #include "FrameStack.h"
@@ -65,6 +66,7 @@ frmMain::frmMain(QWidget *parent)
 {
     // Before anything that Qt would describe to a screen reader, since it keeps its first answer.
     Accessibility::install();
+    AtspiActivation::tellOnce(*this);
     // Flags and size before the first show, so the window manager never offers to resize; on
     // Windows the fixed-size hint gives the single border instead of a resizing frame.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
