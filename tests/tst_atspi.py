@@ -21,6 +21,8 @@ except ImportError as error:
 
 
 APP_NAME = "kavardashka"
+PLAYER_TITLE = "Кавардашка"
+ABOUT_TITLE = 'О мульте "Кавардашка"'
 BUTTONS = ["Играть", "Пауза", "Стоп"]
 LENGTH_NAME = "Прошло времени / Всего времени"
 START_TEXT = "00:00/" + expected("LABEL_TOTAL")
@@ -124,7 +126,7 @@ def read_about(app, pictures, events):
 
     if not check(pump(5, dialog_shown), "the menu's item opens a dialog"):
         return
-    check(dialog.name == 'О мульте "Кавардашка"', f"the dialog is named by its caption ({dialog.name})")
+    check(dialog.name == ABOUT_TITLE, f"the dialog is named by its caption ({dialog.name})")
     nodes = list(walk(dialog))
     faces = sorted((node.getRoleName(), node.name) for node in nodes[1:])
     links = [name for role, name in faces if role == "link"]
@@ -189,11 +191,15 @@ def main():
               f"the bar reads 15 of {FULL_TWIPS:g} twips ({value.currentValue} of {value.maximumValue})")
 
         def record(event):
+            # A window's event brings its title, which is still there once the window is gone.
+            window = event.type.startswith("window:")
             try:
-                events.append((event.type, event.source.getRole(), event.source.name,
-                               event.source))
+                role, name = event.source.getRole(), event.source.name
             except GLib.Error:
-                pass  # gone before it could be read: a closing dialog's controls
+                if not window:
+                    return  # gone before it could be read: a closing dialog's controls
+                role, name = None, None
+            events.append((event.type, role, event.any_data if window else name, event.source))
 
         pyatspi.Registry.registerEventListener(record, "object:property-change",
                                                "object:state-changed:showing",
@@ -227,12 +233,21 @@ def main():
         # The frame on show now is another one, and only it takes the right click.
         read_about(app, [node for node in walk(app) if node.getRole() == pyatspi.ROLE_IMAGE
                          and node.getState().contains(pyatspi.STATE_SHOWING)], events)
-        # The player lost the focus to the dialog and had it back: told once each way.
+        # A screen reader announces the window that becomes active. Its menu leaves the player
+        # active; About took the focus and gave it back: each told once each way, and nothing
+        # else.
         pump(1.0)
-        told = [kind for kind, role, _, _ in events
-                if kind.startswith("window:") and role == pyatspi.ROLE_FRAME]
-        check(told == ["window:deactivate", "window:activate"],
-              f"the player's activation is told once each way ({told})")
+        told = {}
+        for kind, _, title, _ in events:
+            if kind.startswith("window:"):
+                told.setdefault(title, []).append(kind)
+        check(told == {PLAYER_TITLE: ["window:deactivate", "window:activate"],
+                       ABOUT_TITLE: ["window:activate", "window:deactivate"]},
+              f"the player's and About's activations are told once each way ({told})")
+        roles = {title: role for kind, role, title, _ in events
+                 if kind.startswith("window:") and role is not None}
+        check(roles == {PLAYER_TITLE: pyatspi.ROLE_FRAME, ABOUT_TITLE: pyatspi.ROLE_DIALOG},
+              f"they are told as a frame and a dialog ({roles})")
     finally:
         stop(program)
 
