@@ -342,8 +342,8 @@ void frmMain::imgMult_MouseUp(Qt::MouseButton button, QPointF position, PictureB
 
 void frmMain::miAbout_Click()
 {
-    if (m_about)
-        WaylandActivation::mapAgainWhereCannotActivate(m_about);
+    // Mapped anew, it is not exposed until the compositor answers: it is not to be mapped again.
+    const bool mappedAgain = m_about && WaylandActivation::mapAgainWhereCannotActivate(m_about);
     if (!m_about)
         m_about = new frmAbout(this);
     // The same dialog comes back however it was left: minimised, taken off the screen, or
@@ -351,7 +351,7 @@ void frmMain::miAbout_Click()
     if (m_about->isMinimized()) {
         m_about->setWindowState(m_about->windowState() & ~Qt::WindowMinimized);
     } else if (const QWindow *window = m_about->windowHandle();
-               window && m_about->isVisible() && !window->isExposed()) {
+               !mappedAgain && window && m_about->isVisible() && !window->isExposed()) {
         m_about->hide();
     }
     m_about->show();

@@ -28,7 +28,10 @@ bool WaylandActivation::compositorActivates()
     return false;
 }
 
-void WaylandActivation::mapAgainWhereCannotActivate(QWidget *) { }
+bool WaylandActivation::mapAgainWhereCannotActivate(QWidget *)
+{
+    return false;
+}
 
 void WaylandFrameSize::install() { }
 

@@ -13,14 +13,12 @@ namespace WaylandActivation {
 
 namespace {
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // A window that Qt can take an activation token from: not a popup, which goes as its item is
 // chosen, taking with it the input that would have let the compositor grant the request.
 bool holdsTheFocus(const QWindow *window)
 {
     return window && window->type() != Qt::Popup && window->type() != Qt::ToolTip;
 }
-#endif
 
 } // namespace
 
@@ -29,18 +27,15 @@ bool compositorActivates()
     return WaylandGlobals::onWayland() && WaylandGlobals::offered("xdg_activation_v1");
 }
 
-void mapAgainWhereCannotActivate(QWidget *window)
+bool mapAgainWhereCannotActivate(QWidget *window)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (!WaylandGlobals::onWayland() || !window->isVisible())
-        return;
+        return false;
     if (compositorActivates() && holdsTheFocus(QGuiApplication::focusWindow()))
-        return;
+        return false;
     window->hide();
     window->show();
-#else
-    Q_UNUSED(window)
-#endif
+    return true;
 }
 
 } // namespace WaylandActivation
