@@ -33,11 +33,12 @@ TOOLTIP_WAIT = 3.0
 
 def hand(ratio):
     """What the compositor must be sent for the hand: buffer size and scale, and the hot spot in
-    the cursor surface's own coordinates (device pixels divided by the buffer scale)."""
+    the cursor surface's own coordinates (device pixels divided by the buffer scale); the
+    program's own picture, no shape of the compositor's."""
     device = round(32 * ratio)
     scale = max(1, int(ratio))
     hot = (int(11 * ratio / scale + 0.5), int(4 * ratio / scale + 0.5))
-    return {"size": (device, device), "scale": scale, "hot": hot}
+    return {"size": (device, device), "scale": scale, "hot": hot, "shape": None}
 
 
 class WaylandClient(unittest.TestCase):

@@ -196,7 +196,8 @@ class Program:
 
     def _still_at(self, window, x, y, local):
         """Whether the position came from this move and not a late event of the one before it:
-        a nudge must move it by as much."""
+        a nudge must move it by as much. Exactly so: while mutter's opening animation scales a
+        new window up from half its size, the window's own coordinates move by more."""
         scale = self.output_scale()
         since = self.mark()
         xdotool("mousemove", (x + 3) * scale, (y + 3) * scale)
@@ -205,8 +206,8 @@ class Program:
         while not nudged and time.monotonic() < end:
             time.sleep(0.01)
             nudged = any(m.interface == "wl_pointer" and m.name in ("enter", "motion")
-                         and abs(float(m.args[-2]) - local[0] - 3) < 1
-                         and abs(float(m.args[-1]) - local[1] - 3) < 1
+                         and abs(float(m.args[-2]) - local[0] - 3) < 0.01
+                         and abs(float(m.args[-1]) - local[1] - 3) < 0.01
                          for m in self.find(since=since))
         xdotool("mousemove", x * scale, y * scale)
         return nudged
