@@ -197,6 +197,8 @@ class WaylandClient(unittest.TestCase):
         self.program.locate(self.program.toplevel(ABOUT_TITLE))
         # Once: a dialog mapped again on top of one that came back flashes and loses its place.
         self.assertEqual(self.program.mapped(ABOUT_TITLE, since), 1, "times the About was mapped")
+        # Nor made twice, the first let go unseen: that costs the compositor a window for nothing.
+        self.assertEqual(self.program.made(ABOUT_TITLE, since), 1, "About windows made")
 
     def test_the_sizes_offered_are_the_windows(self):
         about = self.openAbout()

@@ -142,10 +142,15 @@ class Program:
                    if m.new_id() == xdg_surface][-1]
         return {"toplevel": toplevel, "xdg_surface": xdg_surface, "surface": surface}
 
+    def made(self, title, since=0):
+        """How many windows with that title were made after message `since`, shown or not."""
+        return sum(1 for m in self.find("xdg_toplevel", "set_title", True, since=since)
+                   if m.raw == f'"{title}"')
+
     def mapped(self, title, since=0):
         """How many windows with that title, made after message `since`, were mapped: a buffer
-        committed, which is when the compositor shows one. A window let go before that is never
-        seen, as Qt 6.4 does with one it shows again before the compositor has answered."""
+        committed, which is when the compositor shows one: a window let go before that is never
+        seen."""
         xdg_surfaces = {}  # xdg_surface: wl_surface
         toplevels = {}  # xdg_toplevel: wl_surface
         titled, attached, shown = set(), set(), 0
