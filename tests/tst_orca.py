@@ -24,6 +24,87 @@ LABEL_TOTAL = expected("LABEL_TOTAL")
 # How long a whole playback takes on the timer, in seconds.
 PLAYBACK = int(expected("TOTAL_TICKS")) * int(expected("TICK_MS")) / 1000
 
+WINDOW_KEYS = "Пробел: играть или пауза. Tab: кнопки. Меню: клавиша контекстного меню или Shift+F10"
+PLAY_KEYS = "Клавиши: пробел, «Воспроизведение», «Воспроизведение/пауза»"
+PAUSE_KEYS = "Клавиши: пробел, «Пауза», «Воспроизведение/пауза»"
+STOP_KEYS = "Клавиша «Стоп»"
+ABOUT = ('О мульте "Кавардашка" dialog Название мульта: "Кавардашка" Описание мульта: о том, как '
+         "иногда не следует ходить в... э-э-э... Ну, в общем, после просмотра все поймете...:)")
+BANNER = ["Перейти на сайт создателя link.", "http://kavardashka.example."]
+SITE_LINK = ["http://kavardashka.example link.",
+             "Щелкните по этой ссылке для открытия моего сайта."]
+MAIL_LINK = ["avtor@example.com link.", "Щелкните по этой ссылке для отправки мне письма."]
+# The frame the picture shows, and the time on the label, depend on when the keys went in.
+FRAME = rf"кадр \d+ из {FRAME_COUNT}"
+REVIEW = re.compile(r"Играть Пауза Стоп 00:0[1-9]/" + re.escape(LABEL_TOTAL))
+
+
+def orca_words(version):
+    """What Orca `version` says at each step, one utterance a line, as its log has them (key
+    echo off). A text is said as it stands; a pattern is matched whole. None: not known here."""
+    if version == 43:
+        ready = "ORCA: Initialized"
+        button = "push button"
+
+        def notice(state):
+            return [f"notification {state}."]
+
+        arrival = ["Кавардашка frame.", WINDOW_KEYS + "."]
+        picture = ["Кавардашка image.", re.compile(FRAME + r"\.")]
+    elif version == 48:
+        ready = "ORCA: Starting Atspi main event loop"
+        button = "button"
+
+        # Orca 48 speaks a notice's role and text apart.
+        def notice(state):
+            return ["notification", state]
+
+        # It leaves out the description of a window that holds the focus itself, even with
+        # the focus coming from another window, and says it when asked where the user is.
+        arrival = ["Кавардашка frame"]
+        picture = [re.compile(r"Кавардашка image " + FRAME + r"\.")]
+    else:
+        return None
+    play = [f"Играть {button}.", PLAY_KEYS]
+    pause = [f"Пауза {button}.", PAUSE_KEYS]
+    stop = [f"Стоп {button}.", STOP_KEYS]
+    ok = [f"OK {button}."]
+    # Back from About, Orca 43 says the player again; Orca 48 the player's name, and Stop, where
+    # Qt gives the focus back.
+    back = arrival if version == 43 else ["Кавардашка", *stop]
+    return {
+        "ready": ready,
+        "arrival": arrival,
+        "where am I says what the window offers": [f"Кавардашка frame {WINDOW_KEYS}."],
+        "Space plays": notice("Играет"),
+        "Space again pauses": notice("Пауза"),
+        "Tab reaches the picture": picture,
+        "Tab reaches the banner": BANNER,
+        "Tab reaches Play": play,
+        "Tab reaches Pause": pause,
+        "Tab reaches Stop": stop,
+        "review reads the time": [REVIEW],
+        "Shift+Tab goes back to Pause": pause,
+        "Shift+Tab goes back to Play": play,
+        "Space on Play plays": notice("Играет"),
+        "Enter on Pause pauses": pause + notice("Пауза"),
+        "Space on Play plays on": play + notice("Играет"),
+        "the end, and nothing before it": notice("Мульт окончен"),
+        "Enter on Stop stops": pause + stop + notice("Остановлен"),
+        "the Menu key opens the menu on its item": ["О Мульте."],
+        "Enter opens About": [ABOUT, *ok],
+        "Tab reaches the site link": SITE_LINK,
+        "Tab reaches the mail link": MAIL_LINK,
+        "Tab reaches OK": ok,
+        "Enter on OK closes About": back,
+    }
+
+
+def orca_version():
+    from orca import orca_platform
+
+    return int(orca_platform.version.split(".")[0])
+
 
 def run_orca(log, prefs):
     """Orca as /usr/bin/orca starts it, its debug log written a line at a time."""
@@ -37,7 +118,8 @@ def run_orca(log, prefs):
         return real_open(file, mode, *args, **kwargs)
 
     builtins.open = line_buffered
-    sys.argv = ["orca", "-u", prefs, "--debug-file", log]
+    # Without the echo of each key typed, every utterance is the program's.
+    sys.argv = ["orca", "-u", prefs, "--debug-file", log, "--disable", "key-echo"]
     launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
     # The launcher will not start beside, and with --replace kills, every other Orca of the user:
     # the user's own screen reader, or this suite's in another build tree. This one has a session
@@ -46,13 +128,19 @@ def run_orca(log, prefs):
     sys.exit(launcher["main"]())
 
 
+def said_as(word, said):
+    return word == said if isinstance(word, str) else word.fullmatch(said) is not None
+
+
 class Speech:
-    """What Orca has said, read from its log."""
+    """What Orca has said, read from its log and taken in turn: each utterance belongs to exactly
+    one step, so one more anywhere fails the step it falls in."""
 
     def __init__(self, path):
         self.path = path
         self.offset = 0
         self.said = []
+        self.taken = 0
 
     def read(self):
         try:
@@ -69,28 +157,22 @@ class Speech:
             # voice (a dict, or a list of them for a line of flat review).
             found = re.search(r"SPEECH OUTPUT: '(.*?)'\s*(?:[{\[].*)?$", line)
             if found:
-                self.said.append(found.group(1))
+                self.said.append(found.group(1).strip())
 
-    def mark(self):
-        self.read()
-        return len(self.said)
-
-    def since(self, mark):
-        self.read()
-        return self.said[mark:]
-
-    def wait(self, mark, patterns, seconds):
-        """Waits at most `seconds` for utterances since `mark` that match every pattern, each
-        in one utterance or across the utterances joined."""
+    def expect(self, words, seconds):
+        """Waits at most `seconds` for as many utterances as `words` has and takes them: whether
+        they are those words in that order, and what they were."""
         end = time.monotonic() + seconds
         while True:
-            said = self.since(mark)
-            joined = " | ".join(said)
-            if all(re.search(pattern, joined) for pattern in patterns):
-                return True, said
-            if time.monotonic() >= end:
-                return False, said
+            self.read()
+            said = self.said[self.taken:self.taken + len(words)]
+            if len(said) == len(words) or time.monotonic() >= end:
+                break
             time.sleep(0.05)
+        heard = len(said) == len(words) and all(map(said_as, words, said))
+        # After a miss the next step starts from what has been said by now.
+        self.taken = self.taken + len(said) if heard else len(self.said)
+        return heard, said
 
     def log_has(self, text, seconds):
         end = time.monotonic() + seconds
@@ -136,6 +218,11 @@ def main():
     for tool in ("orca", "speech-dispatcher", "xdotool"):
         if not shutil.which(tool):
             sys.exit(f"tst_orca: {tool} is missing: bash tools/setup --tests installs it")
+    version = orca_version()
+    words = orca_words(version)
+    if words is None:
+        sys.exit(f"tst_orca: what Orca {version} says is not known here; "
+                 "docs/accessibility.md has Orca 43's and 48's words")
     scratch = tempfile.mkdtemp(prefix="tst_orca-")
     os.environ["HOME"] = scratch
     os.environ["XDG_CONFIG_HOME"] = os.path.join(scratch, "config")
@@ -154,58 +241,55 @@ def main():
         orca = subprocess.Popen([sys.executable, __file__, "--orca", log,
                                  os.path.join(scratch, "orca-prefs")],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if not check(speech.log_has("ORCA: Initialized", 30) and speech.wait(0, [r"."], 20)[0],
-                     "Orca starts and speaks"):
+        if not check(speech.log_has(words["ready"], 30)
+                     and speech.expect(["Screen reader on."], 20)[0],
+                     f"Orca {version} starts and says so"):
             return
         check(speech.log_has("Using speech server factory: speechdispatcherfactory", 5),
               "Orca speaks through speech-dispatcher")
+
+        def step(what, keys, seconds=8):
+            if keys:
+                key(*keys)
+            heard, said = speech.expect(words[what], seconds)
+            check(heard, f"{what}: {said}" if heard else f"{what}: {words[what]} in {said}")
+
         # The window's name and what it offers, as the window comes up.
-        mark = speech.mark()
         program = subprocess.Popen([sys.argv[1]])
-        heard, said = speech.wait(mark, [r"Кавардашка", r"Пробел: играть или пауза"], 20)
-        check(heard, f"arrival: the window and its keys are spoken ({said})")
-
-        def step(what, keys, patterns, seconds=8):
-            mark = speech.mark()
-            key(*keys)
-            heard, said = speech.wait(mark, patterns, seconds)
-            check(heard, f"{what}: {patterns} in {said}")
-            return said
-
-        step("Space plays", ["space"], [r"notification Играет"])
+        step("arrival", [], 20)
+        step("where am I says what the window offers", ["KP_Enter"])
+        step("Space plays", ["space"])
         time.sleep(2.5)
-        step("Space again pauses", ["space"], [r"notification Пауза"])
-        step("Tab reaches the picture", ["Tab"], [r"Кавардашка", r"image",
-                                                 rf"кадр \d+ из {FRAME_COUNT}\b"])
-        step("Tab reaches the banner", ["Tab"], [r"Перейти на сайт создателя", r"link"])
-        step("Tab reaches Play", ["Tab"], [r"Играть", r"push button"])
-        step("Tab reaches Pause", ["Tab"], [r"Пауза", r"push button"])
-        step("Tab reaches Stop", ["Tab"], [r"Стоп", r"push button"])
+        step("Space again pauses", ["space"])
+        step("Tab reaches the picture", ["Tab"])
+        step("Tab reaches the banner", ["Tab"])
+        step("Tab reaches Play", ["Tab"])
+        step("Tab reaches Pause", ["Tab"])
+        step("Tab reaches Stop", ["Tab"])
         # Flat review's current line is the buttons' row, the time label with them.
-        step("review reads the time", ["KP_Up"], [r"00:0[1-9]/" + re.escape(LABEL_TOTAL)])
-        step("Shift+Tab goes back to Pause", ["shift+Tab"], [r"Пауза push button"])
-        step("Shift+Tab goes back to Play", ["shift+Tab"], [r"Играть push button"])
-        step("Space on Play plays", ["space"], [r"notification Играет"])
-        step("Enter on Pause pauses", ["Tab", "Return"], [r"notification Пауза"])
-        step("Space on Play plays on", ["shift+Tab", "space"], [r"notification Играет"])
-        # The rest of the cartoon, with room for a loaded machine.
-        mark = speech.mark()
-        heard, said = speech.wait(mark, [r"notification Мульт окончен"], PLAYBACK + 20)
-        # Alone: nothing is spoken as the time and the bar move.
-        check(heard and len(said) == 1, f"the end is spoken, and nothing before it ({said})")
-        step("Enter on Stop stops", ["Tab", "Tab", "Return"], [r"notification Остановлен"])
-        step("the Menu key opens the menu on its item", ["Menu"], [r"О Мульте"])
-        step("Enter opens About", ["Return"], [r'О мульте "Кавардашка"', r"OK"])
-        step("Tab reaches the site link", ["Tab"], [r"http://", r"link"])
-        step("Tab reaches the mail link", ["Tab"], [r"@", r"link"])
-        step("Tab reaches OK", ["Tab"], [r"OK", r"push button"])
-        step("Enter on OK closes About", ["Return"], [r"Кавардашка"])
+        step("review reads the time", ["KP_Up"])
+        step("Shift+Tab goes back to Pause", ["shift+Tab"])
+        step("Shift+Tab goes back to Play", ["shift+Tab"])
+        step("Space on Play plays", ["space"])
+        step("Enter on Pause pauses", ["Tab", "Return"])
+        step("Space on Play plays on", ["shift+Tab", "space"])
+        # The rest of the cartoon, with room for a loaded machine; nothing is spoken as the time
+        # and the bar move.
+        step("the end, and nothing before it", [], PLAYBACK + 20)
+        step("Enter on Stop stops", ["Tab", "Tab", "Return"])
+        step("the Menu key opens the menu on its item", ["Menu"])
+        step("Enter opens About", ["Return"])
+        step("Tab reaches the site link", ["Tab"])
+        step("Tab reaches the mail link", ["Tab"])
+        step("Tab reaches OK", ["Tab"])
+        step("Enter on OK closes About", ["Return"])
     finally:
         stop(program)
         stop(orca)
         stop(server)
         if failures:
-            print("Orca said:", *speech.since(0), sep="\n  ", flush=True)
+            speech.read()
+            print("Orca said:", *speech.said, sep="\n  ", flush=True)
             if os.environ.get("KAVARDASHKA_ORCA_LOG"):
                 shutil.copy(log, os.environ["KAVARDASHKA_ORCA_LOG"])
         shutil.rmtree(scratch, ignore_errors=True)
