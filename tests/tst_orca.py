@@ -34,26 +34,42 @@ BANNER = ["Перейти на сайт создателя link.", "http://kavar
 SITE_LINK = ["http://kavardashka.example link.",
              "Щелкните по этой ссылке для открытия моего сайта."]
 MAIL_LINK = ["avtor@example.com link.", "Щелкните по этой ссылке для отправки мне письма."]
+# The player whole, as where am I says it.
+PLAYER = f"Кавардашка frame {WINDOW_KEYS}."
 # The frame the picture shows, and the time on the label, depend on when the keys went in.
 FRAME = rf"кадр \d+ из {FRAME_COUNT}"
 REVIEW = re.compile(r"Играть Пауза Стоп 00:0[1-9]/" + re.escape(LABEL_TOTAL))
 
 
+class OneOf:
+    """Words that Orca says in one of several ways, depending on timing; each way was seen."""
+
+    def __init__(self, *ways):
+        self.ways = ways
+
+
 def orca_words(version):
     """What Orca `version` says at each step, one utterance a line, as its log has them (key
     echo off). A text is said as it stands; a pattern is matched whole. None: not known here."""
+    if version not in (43, 48):
+        return None
+    button = "push button" if version == 43 else "button"
+    play = [f"Играть {button}.", PLAY_KEYS]
+    pause = [f"Пауза {button}.", PAUSE_KEYS]
+    stop = [f"Стоп {button}.", STOP_KEYS]
+    ok = [f"OK {button}."]
     if version == 43:
         ready = "ORCA: Initialized"
-        button = "push button"
 
         def notice(state):
             return [f"notification {state}."]
 
         arrival = ["Кавардашка frame.", WINDOW_KEYS + "."]
         picture = ["Кавардашка image.", re.compile(FRAME + r"\.")]
-    elif version == 48:
+        about = [ABOUT, *ok]
+        back = arrival
+    else:
         ready = "ORCA: Starting Atspi main event loop"
-        button = "button"
 
         # Orca 48 speaks a notice's role and text apart.
         def notice(state):
@@ -63,19 +79,15 @@ def orca_words(version):
         # the focus coming from another window, and says it when asked where the user is.
         arrival = ["Кавардашка frame"]
         picture = [re.compile(r"Кавардашка image " + FRAME + r"\.")]
-    else:
-        return None
-    play = [f"Играть {button}.", PLAY_KEYS]
-    pause = [f"Пауза {button}.", PAUSE_KEYS]
-    stop = [f"Стоп {button}.", STOP_KEYS]
-    ok = [f"OK {button}."]
-    # Back from About, Orca 43 says the player again; Orca 48 the player's name, and Stop, where
-    # Qt gives the focus back.
-    back = arrival if version == 43 else ["Кавардашка", *stop]
+        # It looks for the active window again as it takes each key: when the program has
+        # closed the menu or About by then, it first says the player it finds active.
+        about = OneOf([ABOUT, *ok], [PLAYER, ABOUT, *ok])
+        # Back in the player, the focus is on Stop again.
+        back = OneOf(["Кавардашка", *stop], [PLAYER, *stop])
     return {
         "ready": ready,
         "arrival": arrival,
-        "where am I says what the window offers": [f"Кавардашка frame {WINDOW_KEYS}."],
+        "where am I says what the window offers": [PLAYER],
         "Space plays": notice("Играет"),
         "Space again pauses": notice("Пауза"),
         "Tab reaches the picture": picture,
@@ -92,7 +104,7 @@ def orca_words(version):
         "the end, and nothing before it": notice("Мульт окончен"),
         "Enter on Stop stops": pause + stop + notice("Остановлен"),
         "the Menu key opens the menu on its item": ["О Мульте."],
-        "Enter opens About": [ABOUT, *ok],
+        "Enter opens About": about,
         "Tab reaches the site link": SITE_LINK,
         "Tab reaches the mail link": MAIL_LINK,
         "Tab reaches OK": ok,
@@ -159,20 +171,23 @@ class Speech:
             if found:
                 self.said.append(found.group(1).strip())
 
-    def expect(self, words, seconds):
-        """Waits at most `seconds` for as many utterances as `words` has and takes them: whether
-        they are those words in that order, and what they were."""
+    def expect(self, ways, seconds):
+        """Waits at most `seconds` for the next utterances to be the words of one of `ways`, in
+        order, and takes them: whether they were, and what was said."""
         end = time.monotonic() + seconds
+        longest = max(map(len, ways))
         while True:
             self.read()
-            said = self.said[self.taken:self.taken + len(words)]
-            if len(said) == len(words) or time.monotonic() >= end:
-                break
+            said = self.said[self.taken:]
+            for words in ways:
+                if len(said) >= len(words) and all(map(said_as, words, said)):
+                    self.taken += len(words)
+                    return True, said[:len(words)]
+            if len(said) >= longest or time.monotonic() >= end:
+                # The next step starts from what has been said by now.
+                self.taken = len(self.said)
+                return False, said
             time.sleep(0.05)
-        heard = len(said) == len(words) and all(map(said_as, words, said))
-        # After a miss the next step starts from what has been said by now.
-        self.taken = self.taken + len(said) if heard else len(self.said)
-        return heard, said
 
     def log_has(self, text, seconds):
         end = time.monotonic() + seconds
@@ -242,7 +257,7 @@ def main():
                                  os.path.join(scratch, "orca-prefs")],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if not check(speech.log_has(words["ready"], 30)
-                     and speech.expect(["Screen reader on."], 20)[0],
+                     and speech.expect([["Screen reader on."]], 20)[0],
                      f"Orca {version} starts and says so"):
             return
         check(speech.log_has("Using speech server factory: speechdispatcherfactory", 5),
@@ -251,8 +266,10 @@ def main():
         def step(what, keys, seconds=8):
             if keys:
                 key(*keys)
-            heard, said = speech.expect(words[what], seconds)
-            check(heard, f"{what}: {said}" if heard else f"{what}: {words[what]} in {said}")
+            ways = words[what].ways if isinstance(words[what], OneOf) else [words[what]]
+            heard, said = speech.expect(ways, seconds)
+            wanted = " or ".join(map(str, ways))
+            check(heard, f"{what}: {said}" if heard else f"{what}: {wanted} in {said}")
 
         # The window's name and what it offers, as the window comes up.
         program = subprocess.Popen([sys.argv[1]])
