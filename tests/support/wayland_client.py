@@ -127,11 +127,15 @@ class Program:
         return len(self.messages())
 
     # Windows by title: toplevel, xdg_surface and wl_surface ids.
+    def titled(self, title, since=0):
+        """The toplevels given that title after message `since`, in order."""
+        return [m.id for m in self.find("xdg_toplevel", "set_title", True, since=since)
+                if m.raw == f'"{title}"']
+
     def toplevel(self, title, since=0, timeout=10.0):
         """The last window with that title made after message `since`."""
         def found():
-            titled = [m.id for m in self.find("xdg_toplevel", "set_title", True, since=since)
-                      if m.raw == f'"{title}"']
+            titled = self.titled(title, since)
             return titled[-1] if titled else None
 
         toplevel = wait_until(f"a window titled {title}", found, timeout)
@@ -144,8 +148,7 @@ class Program:
 
     def made(self, title, since=0):
         """How many windows with that title were made after message `since`, shown or not."""
-        return sum(1 for m in self.find("xdg_toplevel", "set_title", True, since=since)
-                   if m.raw == f'"{title}"')
+        return len(self.titled(title, since))
 
     def mapped(self, title, since=0):
         """How many windows with that title, made after message `since`, were mapped: a buffer
